@@ -1,0 +1,21 @@
+#include "commandguard.h"
+
+#include "fileerror.h"
+#include "prompter.h"
+
+namespace vuziri {
+
+bool runGuarded(Prompter& prompter, const std::function<void()>& command)
+{
+    try {
+        command();
+        return true;
+    } catch (const FileError& error) {
+        prompter.message(error.message());
+    } catch (const std::exception& error) {
+        prompter.message(QString::fromUtf8(error.what()));
+    }
+    return false;
+}
+
+} // namespace vuziri

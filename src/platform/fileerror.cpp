@@ -1,0 +1,43 @@
+#include "fileerror.h"
+
+#include <cerrno>
+
+namespace vuziri {
+
+FileError::FileError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8())
+{
+}
+
+FileError FileError::fromErrno(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return FileError(QStringLiteral("File not found"));
+    case EINVAL:
+    case ENAMETOOLONG:
+    case EISDIR:
+    case ELOOP:
+        return FileError(QStringLiteral("Invalid filename"));
+    case EMFILE:
+    case ENFILE:
+        return FileError(QStringLiteral("Too many open files"));
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return FileError(QStringLiteral("File access denied"));
+    case ENOSPC:
+    case EDQUOT:
+        return FileError(QStringLiteral("Disk full"));
+    default:
+        return FileError(QStringLiteral("I/O error %1").arg(error));
+    }
+}
+
+FileError FileError::cannotOpen(const QString& path)
+{
+    return FileError(QStringLiteral("Cannot open file %1").arg(path));
+}
+
+} // namespace vuziri

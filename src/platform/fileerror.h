@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+namespace vuziri {
+
+// A failed file operation. The text is exactly what the user is shown.
+class FileError : public std::exception {
+public:
+    explicit FileError(QString message);
+
+    [[nodiscard]] const QString& message() const { return m_message; }
+    [[nodiscard]] const char* what() const noexcept override { return m_utf8.constData(); }
+
+    // The message for a system error number (errno), as the user sees it:
+    // "File not found", "Invalid filename", "Too many open files",
+    // "File access denied", "Disk full" or "I/O error %d".
+    [[nodiscard]] static FileError fromErrno(int error);
+    // "Cannot open file %s": a list or a page that cannot be read.
+    [[nodiscard]] static FileError cannotOpen(const QString& path);
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// A text that the Windows-1250 code page cannot hold: refused before anything
+// is written, never stored as "?".
+class EncodingError : public FileError {
+public:
+    using FileError::FileError;
+};
+
+} // namespace vuziri

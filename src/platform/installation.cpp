@@ -1,0 +1,91 @@
+#include "installation.h"
+
+#include "fileerror.h"
+#include "logicalpath.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
+
+namespace vuziri {
+namespace {
+
+const QString embeddedRoot = QStringLiteral(":/install");
+
+void ensureFolder(const QString& host)
+{
+    errno = 0;
+    if (!QDir().mkpath(host))
+        throw FileError::fromErrno(errno != 0 ? errno : EACCES);
+}
+
+void copyEmbeddedFile(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw FileError::cannotOpen(source);
+    QFile out(target);
+    errno = 0;
+    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != in.size() || !out.flush())
+        throw FileError::fromErrno(errno != 0 ? errno : EIO);
+}
+
+int copyEmbeddedTree(const QString& targetRoot)
+{
+    int count = 0;
+    QDirIterator it(embeddedRoot, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = targetRoot + source.mid(embeddedRoot.size());
+        ensureFolder(QFileInfo(target).path());
+        copyEmbeddedFile(source, target);
+        ++count;
+    }
+    return count;
+}
+
+// Pages link "../PICTURES/..."; where names tell case apart, PICTURES is a
+// link to pictures so that a browser finds both.
+void linkUpperCasePictures(const QString& installHost)
+{
+#ifndef Q_OS_WIN
+    QFile::link(QStringLiteral("pictures"), installHost + QStringLiteral("/PICTURES"));
+#else
+    Q_UNUSED(installHost);
+#endif
+}
+
+} // namespace
+
+bool Installation::exists()
+{
+    return QFileInfo(hostPath(InstallRoot())).isDir();
+}
+
+int Installation::layOutIfMissing()
+{
+    if (exists())
+        return 0;
+    const QString parent = hostPath(QStringLiteral("c:\\tarkon"));
+    ensureFolder(parent);
+    QTemporaryDir staging(parent + QStringLiteral("/.vuziri-layout-XXXXXX"));
+    if (!staging.isValid())
+        throw FileError::fromErrno(EACCES);
+    const int count = copyEmbeddedTree(staging.path());
+    ensureFolder(staging.path() + QStringLiteral("/archivum"));
+    linkUpperCasePictures(staging.path());
+    errno = 0;
+    if (!QDir().rename(staging.path(), parent + QStringLiteral("/vuziri"))) {
+        if (exists())
+            return 0; // another start laid it out meanwhile
+        throw FileError::fromErrno(errno != 0 ? errno : EACCES);
+    }
+    staging.setAutoRemove(false);
+    return count;
+}
+
+} // namespace vuziri

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace vuziri {
+
+// The default installation embedded in the programs: pictures, installed
+// pages, the literature library and the data files, laid out under
+// "c:\tarkon\vuziri\" when that folder does not exist.
+class Installation {
+public:
+    // Lays the installation out when the install folder is missing and returns
+    // the number of files written; 0 when an installation exists (it is never
+    // overwritten or added to). The tree is built beside its place and moved
+    // there whole, so a failure leaves no half installation behind.
+    static int layOutIfMissing();
+    [[nodiscard]] static bool exists();
+};
+
+} // namespace vuziri

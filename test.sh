@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs every test: installs what is missing, builds with warnings as errors and
+# the address and undefined-behaviour sanitizers, then runs CTest.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+"$here/tools/install-deps.sh"
+build="$here/build/test"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVUZIRI_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror -O1" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+cd "$build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,171 @@
+#include "fileerror.h"
+#include "tempdrive.h"
+#include "textfile.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace vuziri;
+
+namespace {
+const QString file = QStringLiteral("c:\\tarkon\\vuziri\\vv.txt");
+const QString hungarian = QStringLiteral("áéíóöőúüű ÁÉÍÓÖŐÚÜŰ „idézet” – €");
+} // namespace
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void hungarianLettersRoundTripWithCrLf();
+    void lineEndsAreRead_data();
+    void lineEndsAreRead();
+    void unencodableTextIsRefusedAndNothingWritten();
+    void failedReplaceKeepsTheOldFile();
+    void readOnlyFileIsRefused();
+    void errorTexts_data();
+    void errorTexts();
+    void missingFileMessages();
+    void listingByMaskAndOrder();
+};
+
+void TestTextFile::hungarianLettersRoundTripWithCrLf()
+{
+    TempDrive drive;
+    QDir().mkpath(drive.host(QStringLiteral("tarkon/vuziri")));
+    writeLines(file, {hungarian, QString(), QStringLiteral("x")});
+    const QByteArray bytes = drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt"));
+    QVERIFY(bytes.startsWith("\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB \xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB"));
+    QVERIFY(bytes.endsWith("\r\n\r\nx\r\n"));
+    QCOMPARE(readLines(file), QStringList({hungarian, QString(), QStringLiteral("x")}));
+}
+
+void TestTextFile::lineEndsAreRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("last line without end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("empty lines kept") << QByteArray("\r\n\r\na\r\n") << QStringList{"", "", "a"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("lone CR") << QByteArray("a\rb") << QStringList{"a", "b"};
+}
+
+void TestTextFile::lineEndsAreRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), bytes);
+    QCOMPARE(readLines(file), lines);
+    QCOMPARE(readFirstLines(file, 1), lines.mid(0, 1));
+}
+
+void TestTextFile::unencodableTextIsRefusedAndNothingWritten()
+{
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
+    QVERIFY_THROWS_EXCEPTION(EncodingError, writeLines(file, {QStringLiteral("ok"), QStringLiteral("日本")}));
+    QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt")), QByteArray("old\r\n"));
+    QCOMPARE(firstUnencodable(QStringLiteral("Kovács 日")), QChar(u'日'));
+    QVERIFY(fitsWindows1250(hungarian));
+}
+
+void TestTextFile::failedReplaceKeepsTheOldFile()
+{
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
+    // A file-size limit makes the write fail half-way, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tight = saved;
+    tight.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &tight);
+    bool threw = false;
+    try {
+        writeLines(file, QStringList(100, QStringLiteral("új tartalom")));
+    } catch (const FileError& error) {
+        threw = true;
+        QCOMPARE(error.message(), QStringLiteral("I/O error %1").arg(EFBIG));
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY(threw);
+    QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt")), QByteArray("old\r\n"));
+    QCOMPARE(QDir(drive.host(QStringLiteral("tarkon/vuziri"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("vv.txt")});
+}
+
+void TestTextFile::readOnlyFileIsRefused()
+{
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
+    setReadOnly(file, true);
+    QVERIFY(isReadOnly(file));
+    try {
+        writeLines(file, {QStringLiteral("new")});
+        QFAIL("a read-only file was replaced");
+    } catch (const FileError& error) {
+        QCOMPARE(error.message(), QStringLiteral("File access denied"));
+    }
+    setReadOnly(file, false);
+    QVERIFY(!isReadOnly(file));
+    writeLines(file, {QStringLiteral("new")});
+    QCOMPARE(readLines(file), QStringList{QStringLiteral("new")});
+}
+
+void TestTextFile::errorTexts_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ENOENT") << ENOENT << "File not found";
+    QTest::newRow("EINVAL") << EINVAL << "Invalid filename";
+    QTest::newRow("EMFILE") << EMFILE << "Too many open files";
+    QTest::newRow("EACCES") << EACCES << "File access denied";
+    QTest::newRow("ENOSPC") << ENOSPC << "Disk full";
+    QTest::newRow("EIO") << EIO << QStringLiteral("I/O error %1").arg(EIO);
+}
+
+void TestTextFile::errorTexts()
+{
+    QFETCH(int, error);
+    QFETCH(QString, text);
+    QCOMPARE(FileError::fromErrno(error).message(), text);
+    QCOMPARE(QString::fromUtf8(FileError::fromErrno(error).what()), text);
+}
+
+void TestTextFile::missingFileMessages()
+{
+    TempDrive drive;
+    const QString page = QStringLiteral("c:\\tarkon\\vuziri\\HTML\\irodalom\\h_p.htm");
+    QVERIFY_THROWS_EXCEPTION(FileError, std::ignore = readLines(page));
+    try {
+        std::ignore = readLines(page, ReadFailure::CannotOpen);
+    } catch (const FileError& error) {
+        QCOMPARE(error.message(), QStringLiteral("Cannot open file ") + page);
+    }
+    try {
+        std::ignore = readLines(file);
+    } catch (const FileError& error) {
+        QCOMPARE(error.message(), QStringLiteral("File not found"));
+    }
+}
+
+void TestTextFile::listingByMaskAndOrder()
+{
+    TempDrive drive;
+    for (const char* name : {"b.htm", "A.htm", "c.html", "d.txt", ".hidden.htm", "INDEX.HTM", "k.szo"})
+        drive.writeFile(QStringLiteral("tarkon/vuziri/html/") + QLatin1String(name), "x");
+    QDir().mkpath(drive.host(QStringLiteral("tarkon/vuziri/html/folder.htm")));
+    const QString html = QStringLiteral("c:\\tarkon\\vuziri\\HTML");
+    QCOMPARE(listFolder(html, QStringLiteral("*.htm*")),
+             QStringList({"A.htm", "b.htm", "c.html", "INDEX.HTM"}));
+    QCOMPARE(listFolder(html, QStringLiteral("*.szo")), QStringList{"k.szo"});
+    QVERIFY_THROWS_EXCEPTION(FileError, std::ignore = listFolder(QStringLiteral("c:\\nincs"), QStringLiteral("*")));
+}
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "tst_textfile.moc"
