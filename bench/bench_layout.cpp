@@ -37,8 +37,8 @@ double stdioBaselineMs()
         files.append({path.mid(10).toUtf8(), file.readAll()});
     }
     QTemporaryDir target;
-    for (const QString& folder : {"pictures", "html/irodalom"})
-        QDir().mkpath(target.path() + QLatin1Char('/') + folder);
+    for (const char* folder : {"pictures", "html/irodalom"})
+        QDir().mkpath(target.path() + QLatin1Char('/') + QLatin1String(folder));
     QElapsedTimer timer;
     timer.start();
     for (const auto& [name, bytes] : files) {
