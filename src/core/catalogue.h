@@ -24,6 +24,7 @@ enum class Factor { h, s, e, hy, k, p, d, m };
 [[nodiscard]] QString factorText(int factorIndex);
 // The index of a factor text, compared exactly; none for any other text.
 [[nodiscard]] std::optional<int> factorIndexOf(const QString& text);
+[[nodiscard]] std::optional<int> factorIndexOf(QStringView text);
 
 struct Vector {
     QString name;       // "S", "P", "Sch", "C"
@@ -83,5 +84,7 @@ private:
 
 // The text after the last "."; the whole text without "."; "" for "".
 [[nodiscard]] QString FactorOfCode(const QString& code);
+// The factor index of FactorOfCode(code), without copying the text.
+[[nodiscard]] std::optional<int> FactorIndexOfCode(const QString& code);
 
 } // namespace vuziri

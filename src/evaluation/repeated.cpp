@@ -1,0 +1,76 @@
+#include "repeated.h"
+
+#include "catalogue.h"
+#include "choicerecord.h"
+#include "keys.h"
+#include "textfile.h"
+
+namespace vuziri {
+namespace {
+
+const QString blockStart = QStringLiteral(R"(<FONT COLOR="#0000a0"><B>)");
+const QString blockEnd = QStringLiteral("</DIV>");
+
+// The interpretation text of a page: its lines without any tag. A missing
+// page names its path in the error.
+QStringList tagFreeLines(const QString& page)
+{
+    QStringList kept;
+    const QStringList lines =
+        readLines(QStringLiteral("c:\\tarkon\\vuziri\\HTML\\") + page, ReadFailure::CannotOpen);
+    for (const QString& line : lines) {
+        if (!line.contains(QLatin1Char('<')))
+            kept.append(line);
+    }
+    return kept;
+}
+
+// A heading that opens a hidden block with the page's text when clicked.
+void appendBlock(QStringList& lines, const QString& id, const QString& heading, const QString& page)
+{
+    lines.append(blockStart);
+    lines.append(QStringLiteral("<U id=") + id
+                 + QStringLiteral(R"( class=Outline style="cursor: hand; ">)") + heading
+                 + QStringLiteral("</U><BR></FONT></B>"));
+    lines.append(QStringLiteral("<DIV id=") + id
+                 + QStringLiteral(R"(details style="display:None;">)"));
+    lines.append(tagFreeLines(page));
+    lines.append(blockEnd);
+}
+
+} // namespace
+
+QStringList RepeatedPositions(const Evaluation& evaluation)
+{
+    QStringList lines{QStringLiteral("<B>ismétlődő pozíciók:</B><P>")};
+    for (int factor = 0; factor < FactorCount; ++factor) {
+        const QString& first = evaluation.factorReaction[0][factor];
+        const QString& second = evaluation.factorReaction[1][factor];
+        const QString plain = PlainSign(first);
+        if (plain != PlainSign(second))
+            continue;
+        const QString key = factorText(factor);
+        appendBlock(lines, key,
+                    key + QStringLiteral(" = ") + SignImage(plain) + QLatin1Char('(') + first
+                        + QLatin1Char(',') + second + QLatin1Char(')'),
+                    FactorPage(key, first));
+    }
+    return lines;
+}
+
+QStringList RepeatedConstellations(const Evaluation& evaluation)
+{
+    QStringList lines{QStringLiteral("<B><P>ismétlődő konstellációk:</B><P>")};
+    for (int v = 0; v < VectorCount; ++v) {
+        const QString& first = evaluation.vectorConstellation[0][v];
+        if (PlainSign(first) != PlainSign(evaluation.vectorConstellation[1][v]))
+            continue;
+        const Vector& vector = vectors()[v];
+        appendBlock(lines, vector.identifier,
+                    vector.caption + QStringLiteral(" = ") + SignImage(first),
+                    ConstellationPage(vector.pageKey, first));
+    }
+    return lines;
+}
+
+} // namespace vuziri
