@@ -1,0 +1,35 @@
+#include "batch.h"
+#include "evaluation.h"
+#include "fileerror.h"
+#include "loadedexamination.h"
+
+#include <QJsonDocument>
+
+namespace vuziri::batch {
+
+int evaluate(QStringList args, Streams& io)
+{
+    const bool json = takeFlag(args, QStringLiteral("--json"));
+    if (args.isEmpty() || hasUnknownOption(args))
+        return WrongUsage;
+    int status = Success;
+    for (const QString& file : std::as_const(args)) {
+        try {
+            const LoadedExamination loaded(file);
+            if (json) {
+                io.out << QString::fromUtf8(QJsonDocument(evaluationJson(file, loaded))
+                                                .toJson(QJsonDocument::Compact))
+                       << '\n';
+            } else {
+                io.out << evaluationTable(file, loaded).join(QLatin1Char('\n')) << "\n\n";
+            }
+        } catch (const FileError& error) {
+            reportFailure(io, file, error.message());
+            status = Failure;
+        }
+    }
+    io.out.flush();
+    return status;
+}
+
+} // namespace vuziri::batch

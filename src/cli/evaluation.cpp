@@ -1,0 +1,171 @@
+#include "evaluation.h"
+
+#include "keys.h"
+#include "loadedexamination.h"
+#include "verified.h"
+
+#include <QJsonArray>
+
+namespace vuziri::batch {
+namespace {
+
+const std::array<QString, 4> tableNames = {QStringLiteral("I+"), QStringLiteral("I-"),
+                                           QStringLiteral("II+"), QStringLiteral("II-")};
+
+QString sexText(Sex sex)
+{
+    return sex == Sex::Boy ? QStringLiteral("fiú") : QStringLiteral("lány");
+}
+
+QJsonObject perFactor(const std::array<QString, FactorCount>& texts)
+{
+    QJsonObject object;
+    for (int f = 0; f < FactorCount; ++f)
+        object.insert(factorText(f), texts[f]);
+    return object;
+}
+
+QJsonObject profileJson(const Evaluation& evaluation, int p)
+{
+    QJsonObject constellations;
+    for (int v = 0; v < VectorCount; ++v)
+        constellations.insert(vectors()[v].name, evaluation.vectorConstellation[p][v]);
+    QJsonObject plus;
+    QJsonObject minus;
+    for (int f = 0; f < FactorCount; ++f) {
+        plus.insert(factorText(f), int(evaluation.plusCount[p][f]));
+        minus.insert(factorText(f), int(evaluation.minusCount[p][f]));
+    }
+    return {{QStringLiteral("plus"), plus},
+            {QStringLiteral("minus"), minus},
+            {QStringLiteral("reactions"), perFactor(evaluation.factorReaction[p])},
+            {QStringLiteral("constellations"), constellations}};
+}
+
+QJsonArray verifiedJson(const QList<VerifiedEntry>& entries)
+{
+    QJsonArray array;
+    for (const VerifiedEntry& entry : entries) {
+        array.append(QJsonObject{{QStringLiteral("vector"), entry.vectorCaption},
+                                 {QStringLiteral("constellation"), entry.constellation},
+                                 {QStringLiteral("text"), entry.text},
+                                 {QStringLiteral("page"), entry.page}});
+    }
+    return array;
+}
+
+QJsonObject incompleteJson(const Evaluation& evaluation)
+{
+    QJsonObject object;
+    for (int t = 0; t < 4; ++t)
+        object.insert(tableNames[t], evaluation.tableIncomplete[t]);
+    return object;
+}
+
+QString cell(const QString& text, int width = 7)
+{
+    return text.leftJustified(width);
+}
+
+QString reactionRow(const Evaluation& evaluation, int p)
+{
+    QString row = cell(p == 0 ? QStringLiteral("I.") : QStringLiteral("II."));
+    for (int f = 0; f < FactorCount; ++f)
+        row += cell(evaluation.factorReaction[p][f]);
+    for (int v = 0; v < VectorCount; ++v)
+        row += cell(evaluation.vectorConstellation[p][v], 12);
+    return row.trimmed();
+}
+
+QString headerRow()
+{
+    QString row = cell(QStringLiteral("profil"));
+    for (int f = 0; f < FactorCount; ++f)
+        row += cell(factorText(f));
+    for (int v = 0; v < VectorCount; ++v)
+        row += cell(vectors()[v].caption, 12);
+    return row.trimmed();
+}
+
+QString listOrNone(const QStringList& items)
+{
+    return items.isEmpty() ? QStringLiteral("nincs") : items.join(QStringLiteral(", "));
+}
+
+QStringList incompleteTables(const Evaluation& evaluation)
+{
+    QStringList names;
+    for (int t = 0; t < 4; ++t) {
+        if (evaluation.tableIncomplete[t])
+            names << tableNames[t];
+    }
+    return names;
+}
+
+} // namespace
+
+QStringList repeatedPositionNames(const Evaluation& evaluation)
+{
+    QStringList names;
+    for (int f = 0; f < FactorCount; ++f) {
+        if (PlainSign(evaluation.factorReaction[0][f]) ==
+            PlainSign(evaluation.factorReaction[1][f]))
+            names << factorText(f);
+    }
+    return names;
+}
+
+QStringList repeatedConstellationNames(const Evaluation& evaluation)
+{
+    QStringList names;
+    for (int v = 0; v < VectorCount; ++v) {
+        if (PlainSign(evaluation.vectorConstellation[0][v]) ==
+            PlainSign(evaluation.vectorConstellation[1][v]))
+            names << vectors()[v].caption;
+    }
+    return names;
+}
+
+QJsonObject evaluationJson(const QString& file, const LoadedExamination& loaded)
+{
+    const Evaluation& evaluation = loaded.record.evaluation();
+    const Sex sex = loaded.subject.data().sex;
+    return {{QStringLiteral("file"), file},
+            {QStringLiteral("code"), loaded.subject.code()},
+            {QStringLiteral("entryMode"), entryModeMarker(loaded.record.entryMode())},
+            {QStringLiteral("sex"), sexText(sex)},
+            {QStringLiteral("profiles"),
+             QJsonArray{profileJson(evaluation, 0), profileJson(evaluation, 1)}},
+            {QStringLiteral("incomplete"), incompleteJson(evaluation)},
+            {QStringLiteral("repeatedPositions"),
+             QJsonArray::fromStringList(repeatedPositionNames(evaluation))},
+            {QStringLiteral("repeatedConstellations"),
+             QJsonArray::fromStringList(repeatedConstellationNames(evaluation))},
+            {QStringLiteral("verified"), verifiedJson(VerifiedConstellations(evaluation, sex))}};
+}
+
+QStringList evaluationTable(const QString& file, const LoadedExamination& loaded)
+{
+    const Evaluation& evaluation = loaded.record.evaluation();
+    const Sex sex = loaded.subject.data().sex;
+    QStringList lines{
+        file,
+        QStringLiteral("  kód: %1   bevitel: %2   nem: %3")
+            .arg(loaded.subject.code(), entryModeMarker(loaded.record.entryMode()), sexText(sex)),
+        QStringLiteral("  ") + headerRow(),
+        QStringLiteral("  ") + reactionRow(evaluation, 0),
+        QStringLiteral("  ") + reactionRow(evaluation, 1),
+        QStringLiteral("  hiányos táblák: ") + listOrNone(incompleteTables(evaluation)),
+        QStringLiteral("  ismétlődő pozíciók: ") + listOrNone(repeatedPositionNames(evaluation)),
+        QStringLiteral("  ismétlődő konstellációk: ") +
+            listOrNone(repeatedConstellationNames(evaluation))};
+    const QList<VerifiedEntry> verified = VerifiedConstellations(evaluation, sex);
+    lines << QStringLiteral("  klinikailag igazolt konstellációk:") +
+                 (verified.isEmpty() ? QStringLiteral(" nincs") : QString());
+    for (const VerifiedEntry& entry : verified)
+        lines << QStringLiteral("    %1 = %2  %3 (%4)")
+                     .arg(entry.vectorCaption, entry.constellation, entry.text, entry.page);
+    return lines;
+}
+
+} // namespace vuziri::batch

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QStringList>
+
+namespace vuziri {
+struct Evaluation;
+}
+
+namespace vuziri::batch {
+
+class LoadedExamination;
+
+// The factors whose reactions are the same in both profiles, emphasis aside.
+[[nodiscard]] QStringList repeatedPositionNames(const Evaluation& evaluation);
+// The captions ("S", "P", "SCH", "C") of the repeated constellations.
+[[nodiscard]] QStringList repeatedConstellationNames(const Evaluation& evaluation);
+
+// The object of one file for "evaluate --json".
+[[nodiscard]] QJsonObject evaluationJson(const QString& file, const LoadedExamination& loaded);
+// The readable table of one file for "evaluate".
+[[nodiscard]] QStringList evaluationTable(const QString& file, const LoadedExamination& loaded);
+
+} // namespace vuziri::batch

@@ -1,0 +1,42 @@
+#include "progressbar.h"
+
+#include <cstdio>
+#ifdef Q_OS_WIN
+#include <io.h>
+#define VUZIRI_ISATTY _isatty
+#define VUZIRI_FILENO _fileno
+#else
+#include <unistd.h>
+#define VUZIRI_ISATTY isatty
+#define VUZIRI_FILENO fileno
+#endif
+
+namespace vuziri::batch {
+namespace {
+constexpr int barWidth = 30;
+}
+
+ProgressBar::ProgressBar(QTextStream& stream, qsizetype total)
+    : m_stream(stream), m_total(total), m_enabled(VUZIRI_ISATTY(VUZIRI_FILENO(stderr)) != 0)
+{
+}
+
+void ProgressBar::show(qsizetype done)
+{
+    if (!m_enabled || m_total == 0)
+        return;
+    const int filled = int(done * barWidth / m_total);
+    m_stream << '\r' << '[' << QString(filled, QLatin1Char('#'))
+             << QString(barWidth - filled, QLatin1Char('.')) << "] " << done << '/' << m_total;
+    m_stream.flush();
+}
+
+void ProgressBar::clear()
+{
+    if (!m_enabled)
+        return;
+    m_stream << '\r' << QString(barWidth + 30, QLatin1Char(' ')) << '\r';
+    m_stream.flush();
+}
+
+} // namespace vuziri::batch

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vuziri {
+
+// Something in an examination file that does not fit the format; line is
+// 1-based.
+struct FormatProblem {
+    int line;
+    QString text;
+    bool operator==(const FormatProblem&) const = default;
+};
+
+// What the reader would silently accept but the writer never writes: a first
+// line without "=" or ";", an unknown marker, a sex line other than "0" or
+// "1", too few lines for the layout, table lines with characters other than
+// "X" and "-", codes not in the catalogue, more than two liked or disliked
+// codes of one series, a picture both liked and disliked.
+[[nodiscard]] QList<FormatProblem> CheckExaminationLines(const QStringList& lines);
+
+} // namespace vuziri

@@ -1,0 +1,84 @@
+#include "savenames.h"
+
+#include "fileerror.h"
+#include "logicalpath.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vuziri {
+namespace {
+
+QString forbiddenCharacterText(QChar c)
+{
+    if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        return QStringLiteral("vezérlőkarakter (U+%1)").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    return QStringLiteral("„%1” karakter").arg(c);
+}
+
+bool isForbiddenInFileName(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("\\/:*?\"<>|").contains(c);
+}
+
+QString withoutExtension(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+} // namespace
+
+QString ArchiveFolder()
+{
+    return InstallRoot() + QStringLiteral("archivum\\");
+}
+
+QString HtmlFolder()
+{
+    return InstallRoot() + QStringLiteral("html\\");
+}
+
+QString asciiLower(const QString& text)
+{
+    QString lower = text;
+    for (QChar& c : lower) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return lower;
+}
+
+void checkCodeIsFileName(const QString& code)
+{
+    if (code.isEmpty())
+        throw FileError(QStringLiteral("Adjon kódot a VSZ-nek!"));
+    for (const QChar c : code) {
+        if (isForbiddenInFileName(c)) {
+            throw FileError(QStringLiteral("A vizsgálat kódja nem lehet fájlnév, mert %1 "
+                                           "van benne. Kérem, adjon másik kódot!")
+                                .arg(forbiddenCharacterText(c)));
+        }
+    }
+}
+
+QString DirectSavePath(const QString& code)
+{
+    return ArchiveFolder() + asciiLower(code + QStringLiteral(".szo"));
+}
+
+QString ProtocolPagePath(const QString& examinationPath)
+{
+    return HtmlFolder() + withoutExtension(fileNamePart(examinationPath)) + QStringLiteral(".htm");
+}
+
+bool hasReservedName(const QString& examinationPath)
+{
+    static const std::array<QString, 4> reserved = {QStringLiteral("000"), QStringLiteral("index"),
+                                                    QStringLiteral("info"),
+                                                    QStringLiteral("tanulj")};
+    const QString base = asciiLower(withoutExtension(fileNamePart(examinationPath)));
+    return std::find(reserved.begin(), reserved.end(), base) != reserved.end();
+}
+
+} // namespace vuziri

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// The names under which an examination and its protocol page are saved.
+namespace vuziri {
+
+// "c:\tarkon\vuziri\archivum\"
+[[nodiscard]] QString ArchiveFolder();
+// "c:\tarkon\vuziri\html\"
+[[nodiscard]] QString HtmlFolder();
+
+// Lower case of the letters A to Z only, as the archive names are made:
+// "ÁBC" gives "Ábc".
+[[nodiscard]] QString asciiLower(const QString& text);
+
+// Throws FileError with a Hungarian message when the code is empty or holds a
+// character that cannot stand in a file name (\ / : * ? " < > | or a control
+// character): the code becomes a path, and "..\x" would leave the archive.
+void checkCodeIsFileName(const QString& code);
+
+// The archive folder + the lower-case form of code + ".szo".
+[[nodiscard]] QString DirectSavePath(const QString& code);
+
+// The html folder + the file name part of the examination path with its
+// extension (from the last ".") replaced by ".htm".
+[[nodiscard]] QString ProtocolPagePath(const QString& examinationPath);
+
+// True when the protocol page of a file of this name would replace one of the
+// installed pages 000.htm, index.htm, info.htm or tanulj.htm.
+[[nodiscard]] bool hasReservedName(const QString& examinationPath);
+
+} // namespace vuziri

@@ -1,0 +1,70 @@
+#include "indexpage.h"
+
+#include "logicalpath.h"
+#include "pagefolder.h"
+#include "savenames.h"
+#include "textfile.h"
+
+namespace vuziri {
+namespace {
+
+QStringList headLines()
+{
+    return {
+        QStringLiteral("<HTML>"),
+        QStringLiteral("<HEAD>"),
+        QStringLiteral(
+            "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"),
+        QStringLiteral("<TITLE>"),
+        QStringLiteral("VUZIRI eredm&eacute;nyek"),
+        QStringLiteral("</TITLE>"),
+        QStringLiteral("</HEAD>"),
+        QStringLiteral("<BODY BACKGROUND=\"../PICTURES/paper1.jpg\">"),
+        QStringLiteral("<B>VUZIRI vizsg&aacute;lati eredm&eacute;nyek</B><P>"),
+        QStringLiteral("<A HREF=\"tanulj.htm\" TARGET=\"nagy\">Tanulj Velem!</A><BR>"),
+    };
+}
+
+} // namespace
+
+QString IndexLinkLine(const QString& pageName, const QString& fifthLine)
+{
+    return QStringLiteral("<A HREF=") + pageName + QStringLiteral(" TARGET=\"nagy\">") + fifthLine +
+           QStringLiteral("</A><BR>");
+}
+
+bool isInstalledPageName(const QString& pageName)
+{
+    const QString lower = asciiLower(pageName);
+    return lower == QLatin1String("000.htm") || lower == QLatin1String("index.htm") ||
+           lower == QLatin1String("info.htm") || lower == QLatin1String("tanulj.htm");
+}
+
+QString fifthLineOfPage(const QString& hostFile)
+{
+    const qsizetype slash = hostFile.lastIndexOf(QLatin1Char('/'));
+    return FifthLineReader(hostFile.left(slash + 1)).fifthLine(hostFile.mid(slash + 1));
+}
+
+QStringList IndexPageLines()
+{
+    // The folder is resolved once; the pages are read by their listed names.
+    const QString hostFolder = hostPath(HtmlFolder());
+    const QStringList pages = listPageFolder(hostFolder);
+    FifthLineReader reader(hostFolder);
+    QStringList lines = headLines();
+    lines.reserve(pages.size() + 12);
+    for (const QString& page : pages) {
+        if (!isInstalledPageName(page))
+            lines << IndexLinkLine(page, reader.fifthLine(page));
+    }
+    lines << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
+    return lines;
+}
+
+void WriteIndexPage()
+{
+    writeLines(HtmlFolder() + QStringLiteral("000.htm"), IndexPageLines());
+}
+
+} // namespace vuziri

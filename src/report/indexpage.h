@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vuziri {
+
+// The link line of one page: <A HREF=name TARGET="nagy">fifth line</A><BR>.
+// The fifth line is a protocol's title, already HTML, and is taken as it is.
+[[nodiscard]] QString IndexLinkLine(const QString& pageName, const QString& fifthLine);
+
+// True for 000.htm, index.htm, info.htm and tanulj.htm in any letter case.
+[[nodiscard]] bool isInstalledPageName(const QString& pageName);
+
+// The fifth line of a page given by host path; empty when it has fewer than
+// five lines. Throws FileError when the page cannot be opened.
+[[nodiscard]] QString fifthLineOfPage(const QString& hostFile);
+
+// The lines of "000.htm" for the pages of the html folder.
+[[nodiscard]] QStringList IndexPageLines();
+
+// Rebuilds "c:\tarkon\vuziri\html\000.htm" from the "*.htm*" pages of the
+// folder, sorted by name without regard to case. A page that cannot be read
+// stops the rebuild; the earlier index stays whole.
+void WriteIndexPage();
+
+} // namespace vuziri

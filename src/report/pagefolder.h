@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Fast access to a folder of thousands of pages for the index: the index is
+// rebuilt after every save, so listing and reading the pages must cost
+// little more than opening them.
+namespace vuziri {
+
+// The names of the ordinary, not hidden files of a host folder whose names
+// match "*.htm*" in any case, sorted by name without regard to case. Throws
+// FileError when the folder cannot be listed.
+[[nodiscard]] QStringList listPageFolder(const QString& hostFolder);
+
+// Reads the fifth lines of pages of one host folder, reusing its buffers.
+class FifthLineReader {
+public:
+    explicit FifthLineReader(const QString& hostFolder);
+
+    // The fifth line (Windows-1250) of the page, empty when it has fewer than
+    // five lines. Line ends: CR LF, LF or a lone CR. Throws FileError when
+    // the page cannot be opened.
+    [[nodiscard]] QString fifthLine(const QString& pageName);
+
+private:
+    QByteArray m_path;
+    qsizetype m_folderLength;
+    QByteArray m_bytes;
+};
+
+} // namespace vuziri

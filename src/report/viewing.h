@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace vuziri {
+
+class ExaminationSubject;
+class Prompter;
+
+// How the shell shows the opened document; only a normal window is used.
+enum class ShowMode { Normal };
+
+// Hands a document to the user's web browser through the prompter. The path
+// resolves without regard to letter case, so "KB01.htm" opens "kb01.htm".
+// Parameters and directory are not used by the browser hand-over.
+void OpenDocument(Prompter& prompter, const QString& file, const QString& parameters,
+                  const QString& directory, ShowMode mode);
+
+// "&az aktuális VSZ. jegyzőkönyvét": the protocol page named after the code as
+// it stands in the code field. A code that cannot be a file name is refused
+// (FileError), so that no path outside the html folder is handed over.
+void bngszvel1Click(Prompter& prompter, const ExaminationSubject& subject);
+
+// "az összes &Vuziri jegyzőkönyvet": the installed start page with the index.
+void azsszesVuzirijegyzknyvet1Click(Prompter& prompter);
+
+} // namespace vuziri
