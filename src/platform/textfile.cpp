@@ -8,8 +8,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#ifndef Q_OS_WIN
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
 
 namespace vuziri {
 namespace {
@@ -37,18 +46,32 @@ const std::array<unsigned char, 0x2200>& encodingTable()
 qsizetype encodeInto(const QString& text, QByteArray& out)
 {
     const auto& table = encodingTable();
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* bytes = out.data() + start;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
-        if (c == 0) {
-            out.append('\0');
-            continue;
-        }
         const unsigned char b = c < table.size() ? table[c] : 0;
-        if (b == 0)
+        if (b == 0 && c != 0) {
+            out.truncate(start + i);
             return i;
-        out.append(static_cast<char>(b));
+        }
+        bytes[i] = static_cast<char>(b);
     }
     return -1;
+}
+
+// Appends the encoded text; throws EncodingError when the code page cannot
+// hold a character.
+void appendWindows1250(const QString& text, QByteArray& out)
+{
+    const qsizetype bad = encodeInto(text, out);
+    if (bad >= 0) {
+        throw EncodingError(QStringLiteral("A(z) „%1” karakter (U+%2) nem tárolható Windows-1250 "
+                                           "kódlapú fájlban; a fájl nem íródott ki.")
+                                .arg(text.at(bad))
+                                .arg(text.at(bad).unicode(), 4, 16, QLatin1Char('0')));
+    }
 }
 
 FileError lastSystemError(int fallback)
@@ -88,6 +111,101 @@ QByteArray readAllBytes(const QString& path, ReadFailure failure, qint64 limitLi
     return bytes;
 }
 
+// A file mask of the program's home platform, "*" any run and "?" any one
+// character, matched against a name; both are given in lower case.
+bool matchesMask(QStringView name, QStringView mask)
+{
+    // The masks that the program uses, "*.szo" and "*.htm*", without recursion.
+    const auto isPlain = [](QStringView text) {
+        return !text.contains(QLatin1Char('*')) && !text.contains(QLatin1Char('?'));
+    };
+    if (mask.startsWith(QLatin1Char('*')) && isPlain(mask.mid(1)))
+        return name.endsWith(mask.mid(1));
+    if (mask.size() >= 2 && mask.startsWith(QLatin1Char('*')) && mask.endsWith(QLatin1Char('*'))
+        && isPlain(mask.mid(1).chopped(1)))
+        return name.contains(mask.mid(1).chopped(1));
+    if (mask.isEmpty())
+        return name.isEmpty();
+    if (mask.front() == QLatin1Char('*')) {
+        for (qsizetype skip = 0; skip <= name.size(); ++skip) {
+            if (matchesMask(name.mid(skip), mask.mid(1)))
+                return true;
+        }
+        return false;
+    }
+    if (name.isEmpty())
+        return false;
+    const bool same = mask.front() == QLatin1Char('?') || name.front() == mask.front();
+    return same && matchesMask(name.mid(1), mask.mid(1));
+}
+
+std::u16string_view view(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.constData()), std::size_t(text.size())};
+}
+
+// The names that match the mask, sorted by name without regard to case.
+QStringList matchingSortedWithoutCase(QStringList names, const QString& mask)
+{
+    const QString lowerMask = mask.toLower();
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(std::size_t(names.size()));
+    for (QString& name : names) {
+        QString key = name.toLower();
+        if (matchesMask(key, lowerMask))
+            keyed.emplace_back(std::move(key), std::move(name));
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const auto byKey = view(a.first).compare(view(b.first));
+        return byKey != 0 ? byKey < 0 : view(a.second) < view(b.second);
+    });
+    QStringList sorted;
+    sorted.reserve(qsizetype(keyed.size()));
+    for (auto& entry : keyed)
+        sorted.append(std::move(entry.second));
+    return sorted;
+}
+
+#ifdef Q_OS_WIN
+QStringList ordinaryFiles(const QString& hostFolder)
+{
+    const QDir dir(hostFolder);
+    if (!dir.exists())
+        throw FileError::fromErrno(ENOENT);
+    return dir.entryList(QDir::Files);
+}
+#else
+bool isRegularFile(const QByteArray& folder, const dirent* entry)
+{
+    if (entry->d_type == DT_REG)
+        return true;
+    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+        return false;
+    struct stat info {};
+    return ::stat((folder + '/' + entry->d_name).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The names of the ordinary, not hidden files of a folder. readdir() rather
+// than QDir: the html folder may hold many thousands of pages, and QDir would
+// stat each of them.
+QStringList ordinaryFiles(const QString& hostFolder)
+{
+    const QByteArray folder = QFile::encodeName(hostFolder);
+    errno = 0;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        throw FileError::fromErrno(errno != 0 ? errno : ENOENT);
+    QStringList names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.' && isRegularFile(folder, entry))
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
+    return names;
+}
+#endif
+
+
 } // namespace
 
 QString decodeWindows1250(const QByteArray& bytes)
@@ -117,14 +235,7 @@ bool fitsWindows1250(const QString& text)
 QByteArray encodeWindows1250(const QString& text)
 {
     QByteArray out;
-    out.reserve(text.size());
-    const qsizetype bad = encodeInto(text, out);
-    if (bad >= 0) {
-        throw EncodingError(QStringLiteral("A(z) „%1” karakter (U+%2) nem tárolható Windows-1250 "
-                                           "kódlapú fájlban; a fájl nem íródott ki.")
-                                .arg(text.at(bad))
-                                .arg(text.at(bad).unicode(), 4, 16, QLatin1Char('0')));
-    }
+    appendWindows1250(text, out);
     return out;
 }
 
@@ -161,7 +272,7 @@ void writeLines(const QString& path, const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes += encodeWindows1250(line);
+        appendWindows1250(line, bytes);
         bytes += "\r\n";
     }
     writeBytes(path, bytes);
@@ -230,13 +341,7 @@ bool isReadOnly(const QString& path)
 
 QStringList listFolder(const QString& folder, const QString& mask)
 {
-    QDir dir(hostPath(folder));
-    if (!dir.exists())
-        throw FileError::fromErrno(ENOENT);
-    dir.setNameFilters({mask});
-    dir.setFilter(QDir::Files);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    return dir.entryList();
+    return matchingSortedWithoutCase(ordinaryFiles(hostPath(folder)), mask);
 }
 
 } // namespace vuziri

@@ -50,7 +50,7 @@ QStringList IndexPageLines()
 {
     // The folder is resolved once; the pages are read by their listed names.
     const QString hostFolder = hostPath(HtmlFolder());
-    const QStringList pages = listPageFolder(hostFolder);
+    const QStringList pages = listFolder(hostFolder, QStringLiteral("*.htm*"));
     FifthLineReader reader(hostFolder);
     QStringList lines = headLines();
     lines.reserve(pages.size() + 12);

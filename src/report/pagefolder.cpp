@@ -3,44 +3,19 @@
 #include "fileerror.h"
 #include "textfile.h"
 
-#include <QDir>
 #include <QFile>
 
-#include <algorithm>
 #include <cerrno>
-#include <utility>
-#include <vector>
 
 #ifdef Q_OS_WIN
 #include <cstdio>
 #else
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace vuziri {
 namespace {
-
-bool matchesPageMask(const QString& name)
-{
-    return name.contains(QLatin1String(".htm"), Qt::CaseInsensitive);
-}
-
-QStringList sortedWithoutCase(QStringList names)
-{
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(names.size());
-    for (QString& name : names)
-        keyed.emplace_back(name.toLower(), std::move(name));
-    std::sort(keyed.begin(), keyed.end());
-    QStringList sorted;
-    sorted.reserve(qsizetype(keyed.size()));
-    for (auto& entry : keyed)
-        sorted.append(std::move(entry.second));
-    return sorted;
-}
 
 // Finds the fifth line in the bytes read so far; false while more bytes are
 // needed to tell.
@@ -71,14 +46,6 @@ bool findFifthLine(const QByteArray& bytes, bool atEnd, QByteArray& line)
 
 #ifdef Q_OS_WIN
 
-QStringList listFiles(const QString& hostFolder)
-{
-    QDir dir(hostFolder);
-    if (!dir.exists())
-        throw FileError::fromErrno(ENOENT);
-    return dir.entryList(QDir::Files);
-}
-
 class PageFile {
 public:
     explicit PageFile(const QString& path)
@@ -100,32 +67,6 @@ private:
 
 #else
 
-bool isRegularFile(const QByteArray& folder, const dirent* entry)
-{
-    if (entry->d_type == DT_REG)
-        return true;
-    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
-        return false;
-    struct stat info {};
-    return ::stat((folder + '/' + entry->d_name).constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-QStringList listFiles(const QString& hostFolder)
-{
-    const QByteArray folder = QFile::encodeName(hostFolder);
-    errno = 0;
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
-        throw FileError::fromErrno(errno != 0 ? errno : ENOENT);
-    QStringList names;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] != '.' && isRegularFile(folder, entry))
-            names.append(QFile::decodeName(entry->d_name));
-    }
-    ::closedir(dir);
-    return names;
-}
-
 class PageFile {
 public:
     explicit PageFile(const QByteArray& path) : m_fd(::open(path.constData(), O_RDONLY | O_CLOEXEC))
@@ -145,13 +86,6 @@ private:
 #endif
 
 } // namespace
-
-QStringList listPageFolder(const QString& hostFolder)
-{
-    QStringList names = listFiles(hostFolder);
-    names.removeIf([](const QString& name) { return !matchesPageMask(name); });
-    return sortedWithoutCase(std::move(names));
-}
 
 FifthLineReader::FifthLineReader(const QString& hostFolder)
 {

@@ -4,15 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// Fast access to a folder of thousands of pages for the index: the index is
-// rebuilt after every save, so listing and reading the pages must cost
-// little more than opening them.
+// Fast reading of thousands of pages for the index: the index is rebuilt
+// after every save, so reading the pages must cost little more than opening
+// them.
 namespace vuziri {
-
-// The names of the ordinary, not hidden files of a host folder whose names
-// match "*.htm*" in any case, sorted by name without regard to case. Throws
-// FileError when the folder cannot be listed.
-[[nodiscard]] QStringList listPageFolder(const QString& hostFolder);
 
 // Reads the fifth lines of pages of one host folder, reusing its buffers.
 class FifthLineReader {
