@@ -25,6 +25,7 @@ private Q_SLOTS:
     void unencodableTextIsRefusedAndNothingWritten();
     void failedReplaceKeepsTheOldFile();
     void readOnlyFileIsRefused();
+    void replacingInOtherCaseMakesNoTwin();
     void errorTexts_data();
     void errorTexts();
     void missingFileMessages();
@@ -115,6 +116,21 @@ void TestTextFile::readOnlyFileIsRefused()
     QVERIFY(!isReadOnly(file));
     writeLines(file, {QStringLiteral("new")});
     QCOMPARE(readLines(file), QStringList{QStringLiteral("new")});
+}
+
+void TestTextFile::replacingInOtherCaseMakesNoTwin()
+{
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/html/kb01.htm"), "old\r\n");
+    const QString page = QStringLiteral("c:\\tarkon\\vuziri\\HTML\\KB01.htm");
+    QVERIFY(fileExists(page));
+    writeLines(page, {QStringLiteral("new")});
+    QCOMPARE(QDir(drive.host(QStringLiteral("tarkon/vuziri/html"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("kb01.htm")});
+    QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/html/kb01.htm")), QByteArray("new\r\n"));
+    deleteFile(page);
+    QVERIFY(!fileExists(page));
+    QVERIFY_THROWS_EXCEPTION(FileError, deleteFile(page));
 }
 
 void TestTextFile::errorTexts_data()
