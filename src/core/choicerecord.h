@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <stdexcept>
 #include <optional>
 
 namespace vuziri {
@@ -35,7 +36,13 @@ public:
     bool operator==(const MarkTable&) const = default;
 
 private:
-    static int index(int row, int column) { return row * FactorCount + column; }
+    static int index(int row, int column)
+    {
+        // A row past the table would otherwise mark the next one silently.
+        if (row < 0 || row >= MarkRows || column < 0 || column >= FactorCount)
+            throw std::out_of_range("mark table cell out of range");
+        return row * FactorCount + column;
+    }
     std::array<bool, MarkRows * FactorCount> m_cells{};
 };
 

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "choicerecord.h"
 #include "keys.h"
+#include "logicalpath.h"
 #include "textfile.h"
 
 namespace vuziri {
@@ -17,7 +18,7 @@ QStringList tagFreeLines(const QString& page)
 {
     QStringList kept;
     const QStringList lines =
-        readLines(QStringLiteral("c:\\tarkon\\vuziri\\HTML\\") + page, ReadFailure::CannotOpen);
+        readLines(InstallRoot() + QStringLiteral("HTML\\") + page, ReadFailure::CannotOpen);
     for (const QString& line : lines) {
         if (!line.contains(QLatin1Char('<')))
             kept.append(line);

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "choicerecord.h"
 #include "keys.h"
+#include "logicalpath.h"
 #include "subjectdata.h"
 #include "textfile.h"
 
@@ -77,7 +78,7 @@ QString protocolLine(const VerifiedEntry& entry)
 QList<VerifiedEntry> VerifiedConstellations(const Evaluation& evaluation, Sex sex)
 {
     QList<VerifiedEntry> found;
-    for (const QString& line : readLines(QStringLiteral("c:\\tarkon\\vuziri\\font_kon.txt"))) {
+    for (const QString& line : readLines(InstallRoot() + QStringLiteral("font_kon.txt"))) {
         const auto reference = splitLine(line);
         if (reference && appliesTo(reference->sexSelector, sex)
             && occurs(evaluation, reference->entry))

@@ -13,6 +13,8 @@ class TestCatalogue : public QObject {
 private Q_SLOTS:
     void init() { m_drive = std::make_unique<TempDrive>(); }
     void cleanup() { m_drive.reset(); }
+    void seriesTable_data();
+    void seriesTable();
     void everyFactorOncePerSeries();
     void codesAreDistinctAndFitTheirCapacity();
     void picturePathOfCode_data();
@@ -27,6 +29,31 @@ private Q_SLOTS:
 private:
     std::unique_ptr<TempDrive> m_drive;
 };
+
+// The table as the test's own copy: a mistyped entry would score a picture
+// for the wrong factor, and nothing else would notice.
+void TestCatalogue::seriesTable_data()
+{
+    QTest::addColumn<int>("series");
+    QTest::addColumn<QString>("factors");
+    QTest::newRow("I") << 1 << "k s p d h e m hy";
+    QTest::newRow("II") << 2 << "hy m e h d p s k";
+    QTest::newRow("III") << 3 << "h e s m k d hy p";
+    QTest::newRow("IV") << 4 << "p hy d k m s e h";
+    QTest::newRow("V") << 5 << "e d hy p s k h m";
+    QTest::newRow("VI") << 6 << "m h k s p hy d e";
+}
+
+void TestCatalogue::seriesTable()
+{
+    QFETCH(int, series);
+    QFETCH(QString, factors);
+    const QStringList expected = factors.split(QLatin1Char(' '));
+    for (int position = 1; position <= PositionCount; ++position) {
+        QCOMPARE(PictureCode(series, position), seriesText(series) + QString::number(position)
+                                                    + QLatin1Char('.') + expected[position - 1]);
+    }
+}
 
 void TestCatalogue::everyFactorOncePerSeries()
 {

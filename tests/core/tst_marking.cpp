@@ -244,6 +244,9 @@ void TestMarking::lamps_data()
     QTest::newRow("and white on the next tick")
         << "420000" << LampState{{Green, Red, White, White, White, White}, {Red, White}}
         << LampState{{Green, White, White, White, White, White}, {Red, White}};
+    QTest::newRow("complete series loses a choice")
+        << "300000" << LampState{{Green, White, White, White, White, White}, {Green, White}}
+        << LampState{{Red, White, White, White, White, White}, {Red, White}};
     QTest::newRow("first incomplete series is empty")
         << "402000" << white << LampState{{Green, White, Red, White, White, White}, {White, White}};
     QTest::newRow("all complete") << "444444" << white

@@ -92,6 +92,9 @@ void TestVerified::matches_data()
     QTest::newRow("girl") << Sex::Girl << QStringList{}
                           << QStringList{other, "(0;0)", "(0;0)", "(0;0)"}
                           << QStringList{"Lányoknál gyakori"};
+    QTest::newRow("emphasis in the file never matches")
+        << Sex::Boy << QStringList{other, "(+!;0)"} << QStringList{other, "(+!;0)"}
+        << QStringList{};
     QTest::newRow("file order") << Sex::Girl << QStringList{"(+;-)", other, "(0;+!!)", "(0;0)"}
                                 << QStringList{}
                                 << QStringList{"Szociális zavar", "Lányoknál gyakori", "Én-zavar"};

@@ -31,6 +31,9 @@ void TestKeyValueLines::keyAndValue_data()
     QTest::newRow("first line") << "KB01=komp;"
                                 << "KB01"
                                 << "komp";
+    QTest::newRow("one-character value") << "nem=1;"
+                                         << "nem"
+                                         << "1";
     QTest::newRow("last equals sign") << "A=B=egysz;"
                                       << "A=B"
                                       << "egysz";
