@@ -63,6 +63,8 @@ int protocol(QStringList args, Streams& io)
             return Success;
         }
         const QString target = output ? *output : defaultPagePath(file);
+        if (namesSameFile(file, target))
+            throw FileError(QStringLiteral("A jegyzőkönyv nem írhatja felül a vizsgálati fájlt."));
         writeProtocol(file, target);
         io.out << QStringLiteral("Elkészült: ") << target << Qt::endl;
         return Success;

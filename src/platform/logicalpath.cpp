@@ -17,11 +17,11 @@ QString& rootOverride()
 // itself when the exact entry exists or none matches.
 QString matchEntry(const QString& folder, const QString& name)
 {
-    if (name == QLatin1String(".") || name == QLatin1String("..")
-        || QFileInfo::exists(folder + QLatin1Char('/') + name))
+    if (name == QLatin1String(".") || name == QLatin1String("..") ||
+        QFileInfo::exists(folder + QLatin1Char('/') + name))
         return name;
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
@@ -65,8 +65,8 @@ QString InstallRoot()
 
 bool isLogicalPath(const QString& path)
 {
-    return path.size() >= 2 && path.at(0).toLower() == QLatin1Char('c')
-           && path.at(1) == QLatin1Char(':');
+    return path.size() >= 2 && path.at(0).toLower() == QLatin1Char('c') &&
+           path.at(1) == QLatin1Char(':');
 }
 
 QString hostPath(const QString& path)
@@ -95,6 +95,14 @@ QString logicalPath(const QString& host)
     QString rest = absolute.mid(root.size() + 1);
     rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
     return QStringLiteral("c:\\") + rest;
+}
+
+bool namesSameFile(const QString& first, const QString& second)
+{
+    const auto absolute = [](const QString& path) {
+        return QDir::cleanPath(QFileInfo(hostPath(path)).absoluteFilePath());
+    };
+    return absolute(first).compare(absolute(second), Qt::CaseInsensitive) == 0;
 }
 
 QString fileNamePart(const QString& path)

@@ -33,6 +33,10 @@ public:
 // backslashes); a host path outside it comes back unchanged.
 [[nodiscard]] QString logicalPath(const QString& hostPath);
 
+// True when two logical or host paths name one file, letters compared without
+// regard to case as on the program's home platform.
+[[nodiscard]] bool namesSameFile(const QString& first, const QString& second);
+
 // The last component of a logical or host path.
 [[nodiscard]] QString fileNamePart(const QString& path);
 

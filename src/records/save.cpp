@@ -81,6 +81,7 @@ SaveOutcome ExaminationSaver::saveThroughDialog()
     // replace one of the installed pages of the html folder.
     if (hasReservedName(chosen))
         return refuse();
+    checkIsNotItsOwnPage(chosen);
     writeAll(chosen, ProtocolPagePath(chosen));
     return SaveOutcome::Saved;
 }
@@ -101,14 +102,15 @@ void ExaminationSaver::writeAll(const QString& path, const QString& page)
 
 void ExaminationSaver::writeExaminationFile(const QString& path)
 {
-    // Checked before the read-only attribute is touched, so that a text the
-    // file cannot hold leaves an earlier file exactly as it was.
-    (void)ExaminationFileLines(m_subject, m_record);
+    // Made before the read-only attribute is touched, so that a text the file
+    // cannot hold leaves an earlier file exactly as it was.
+    const QStringList lines = ExaminationFileLines(m_subject, m_record);
     const bool existed = fileExists(path);
     if (existed)
         setReadOnly(path, false);
     try {
-        WriteExaminationFile(path, m_subject, m_record);
+        writeLines(path, lines);
+        setReadOnly(path, true);
     } catch (const FileError&) {
         if (existed)
             restoreReadOnly(path);

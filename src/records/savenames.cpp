@@ -60,6 +60,18 @@ void checkCodeIsFileName(const QString& code)
                                 .arg(forbiddenCharacterText(c)));
         }
     }
+    // A name that starts with a dot is hidden, and so missing from the index.
+    if (code.startsWith(QLatin1Char('.')))
+        throw FileError(QStringLiteral("A vizsgálat kódja nem kezdődhet ponttal. "
+                                       "Kérem, adjon másik kódot!"));
+}
+
+void checkIsNotItsOwnPage(const QString& examinationPath)
+{
+    if (namesSameFile(examinationPath, ProtocolPagePath(examinationPath))) {
+        throw FileError(QStringLiteral("A vizsgálat nem menthető a saját jegyzőkönyve helyére. "
+                                       "Kérem, válasszon másik nevet vagy mappát!"));
+    }
 }
 
 QString DirectSavePath(const QString& code)

@@ -16,8 +16,14 @@ namespace vuziri {
 
 // Throws FileError with a Hungarian message when the code is empty or holds a
 // character that cannot stand in a file name (\ / : * ? " < > | or a control
-// character): the code becomes a path, and "..\x" would leave the archive.
+// character) or starts with a dot: the code becomes a path, and "..\x" would
+// leave the archive.
 void checkCodeIsFileName(const QString& code);
+
+// Throws FileError when the examination file would be its own protocol page
+// (an ".htm" file chosen in the html folder): the page would replace the
+// examination, or the read-only examination would stop the page.
+void checkIsNotItsOwnPage(const QString& examinationPath);
 
 // The archive folder + the lower-case form of code + ".szo".
 [[nodiscard]] QString DirectSavePath(const QString& code);

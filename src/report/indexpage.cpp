@@ -25,12 +25,39 @@ QStringList headLines()
     };
 }
 
+bool needsPercentEncoding(QChar c)
+{
+    return c.unicode() <= 0x20 || QStringView(u"#%?\"'<>").contains(c) || !fitsWindows1250(c);
+}
+
 } // namespace
+
+QString PageHref(const QString& pageName)
+{
+    QString href;
+    href.reserve(pageName.size());
+    for (qsizetype i = 0; i < pageName.size();) {
+        qsizetype end = i;
+        while (end < pageName.size() && needsPercentEncoding(pageName.at(end)))
+            ++end;
+        if (end == i) {
+            href += pageName.at(i++);
+            continue;
+        }
+        // A run at a time, so that a character outside the BMP stays whole.
+        for (const char byte : pageName.mid(i, end - i).toUtf8())
+            href += QLatin1Char('%') + QString::number(static_cast<unsigned char>(byte), 16)
+                                           .toUpper()
+                                           .rightJustified(2, QLatin1Char('0'));
+        i = end;
+    }
+    return href;
+}
 
 QString IndexLinkLine(const QString& pageName, const QString& fifthLine)
 {
-    return QStringLiteral("<A HREF=") + pageName + QStringLiteral(" TARGET=\"nagy\">") + fifthLine +
-           QStringLiteral("</A><BR>");
+    return QStringLiteral("<A HREF=") + PageHref(pageName) + QStringLiteral(" TARGET=\"nagy\">") +
+           fifthLine + QStringLiteral("</A><BR>");
 }
 
 bool isInstalledPageName(const QString& pageName)

@@ -8,6 +8,11 @@ namespace vuziri {
 // The link line of one page: <A HREF=name TARGET="nagy">fifth line</A><BR>.
 // The fifth line is a protocol's title, already HTML, and is taken as it is.
 [[nodiscard]] QString IndexLinkLine(const QString& pageName, const QString& fifthLine);
+// The page name as it stands in the unquoted HREF: as listed, but a space,
+// "#", "%", "?", a quote, "<", ">" and a character that Windows-1250 cannot
+// hold are percent-encoded (UTF-8), so that the link works and one odd name
+// cannot stop every later save.
+[[nodiscard]] QString PageHref(const QString& pageName);
 
 // True for 000.htm, index.htm, info.htm and tanulj.htm in any letter case.
 [[nodiscard]] bool isInstalledPageName(const QString& pageName);

@@ -17,32 +17,38 @@
 namespace vuziri {
 namespace {
 
-// Finds the fifth line in the bytes read so far; false while more bytes are
-// needed to tell.
-bool findFifthLine(const QByteArray& bytes, bool atEnd, QByteArray& line)
-{
-    int lineNumber = 1;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes.at(i);
-        if (c != '\n' && c != '\r')
-            continue;
-        if (c == '\r' && i + 1 == bytes.size() && !atEnd)
-            return false; // the LF of a CR LF may follow
-        if (lineNumber == 5) {
-            line = bytes.mid(start, i - start);
-            return true;
+// Follows the line ends of a page as its bytes arrive, looking at each byte
+// once: a page with long lines must not slow down every save.
+class FifthLineScanner {
+public:
+    // True when the fifth line is complete.
+    bool feed(const char* bytes, qsizetype size)
+    {
+        for (qsizetype i = 0; i < size; ++i) {
+            const char c = bytes[i];
+            const bool lfOfCrLf = m_afterCr && c == '\n';
+            m_afterCr = false;
+            if (lfOfCrLf)
+                continue;
+            if (c == '\r' || c == '\n') {
+                if (m_lineNumber == 5)
+                    return true;
+                ++m_lineNumber;
+                m_afterCr = c == '\r';
+            } else if (m_lineNumber == 5) {
+                m_line.append(c);
+            }
         }
-        if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
-            ++i;
-        start = i + 1;
-        ++lineNumber;
-    }
-    if (!atEnd)
         return false;
-    line = lineNumber == 5 ? bytes.mid(start) : QByteArray();
-    return true;
-}
+    }
+    // The fifth line; empty when the page has fewer than five lines.
+    [[nodiscard]] const QByteArray& line() const { return m_line; }
+
+private:
+    int m_lineNumber = 1;
+    bool m_afterCr = false;
+    QByteArray m_line;
+};
 
 #ifdef Q_OS_WIN
 
@@ -108,17 +114,15 @@ QString FifthLineReader::fifthLine(const QString& pageName)
     m_path.append(QFile::encodeName(pageName));
     PageFile file(m_path);
 #endif
-    m_bytes.clear();
-    QByteArray line;
+    FifthLineScanner scanner;
     char buffer[1024];
     for (;;) {
         errno = 0;
         const qsizetype n = file.read(buffer, sizeof buffer);
         if (n < 0)
             throw FileError::fromErrno(errno != 0 ? errno : EIO);
-        m_bytes.append(buffer, n);
-        if (findFifthLine(m_bytes, n == 0, line))
-            return decodeWindows1250(line);
+        if (n == 0 || scanner.feed(buffer, n))
+            return decodeWindows1250(scanner.line());
     }
 }
 

@@ -22,7 +22,6 @@ public:
 private:
     QByteArray m_path;
     qsizetype m_folderLength;
-    QByteArray m_bytes;
 };
 
 } // namespace vuziri

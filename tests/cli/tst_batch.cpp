@@ -120,6 +120,10 @@ void TestBatch::commands_data()
         << QStringList{"protocol", "c:\\tarkon\\vuziri\\archivum\\index.szo"} << 1 << ""
         << "tiltott fájlnév"
         << "";
+    QTest::newRow("protocol over its own examination file")
+        << QStringList{"protocol", kb01, "-o", kb01.toUpper()} << 1 << ""
+        << "A jegyzőkönyv nem írhatja felül a vizsgálati fájlt."
+        << "tarkon/vuziri/archivum/kb01.szo";
     QTest::newRow("index") << QStringList{"index"} << 0
                            << "Elkészült: c:\\tarkon\\vuziri\\html\\000.htm"
                            << ""

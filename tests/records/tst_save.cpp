@@ -12,6 +12,10 @@
 #include <QDir>
 #include <QTest>
 
+#include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace vuziri;
 
 namespace {
@@ -55,6 +59,9 @@ private Q_SLOTS:
     void codeThatIsNoFileNameIsRefused();
     void protocolErrorKeepsTheExaminationFileWithoutMessage();
     void failedSaveKeepsTheEarlierFileWhole();
+    void failedWriteKeepsTheEarlierFileReadOnly();
+    void indexErrorShowsNoSavedMessage();
+    void fileThatWouldBeItsOwnPageIsRefused();
 };
 
 void TestSave::directSave_data()
@@ -206,6 +213,10 @@ void TestSave::codeThatIsNoFileNameIsRefused_data()
                             "(U+0009) van benne. Kérem, adjon másik kódot!";
     QTest::newRow("empty") << ""
                            << "Adjon kódot a VSZ-nek!";
+    // A hidden file would be missing from the index and the archive listings.
+    QTest::newRow("leading dot") << ".x"
+                                 << "A vizsgálat kódja nem kezdődhet ponttal. Kérem, adjon másik "
+                                    "kódot!";
 }
 
 void TestSave::codeThatIsNoFileNameIsRefused()
@@ -261,6 +272,67 @@ void TestSave::failedSaveKeepsTheEarlierFileWhole()
     QCOMPARE(drive.readFile(archive + "kb01.szo"), earlier);
     QVERIFY(isReadOnly(drive.host(archive + "kb01.szo")));
     QCOMPARE(session.prompter.messages.size(), 1);
+}
+
+void TestSave::failedWriteKeepsTheEarlierFileReadOnly()
+{
+    TempDrive drive;
+    testing::writeMiniLibrary(drive);
+    Session session(QStringLiteral("KB01"));
+    QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Saved);
+    const QByteArray earlier = drive.readFile(archive + "kb01.szo");
+    session.subject.setNotes(QStringList(200, QStringLiteral("hosszú megjegyzés")));
+    // A file-size limit makes the write fail half-way, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tight = saved;
+    tight.rlim_cur = std::max<rlim_t>(earlier.size() + 16, 512);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    bool failed = false;
+    try {
+        (void)session.saver.SaveItemClick();
+    } catch (const FileError&) {
+        failed = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY(failed);
+    QCOMPARE(drive.readFile(archive + "kb01.szo"), earlier);
+    QVERIFY(isReadOnly(drive.host(archive + "kb01.szo")));
+    QCOMPARE(archiveFiles(drive), QStringList{QStringLiteral("kb01.szo")});
+    QCOMPARE(session.prompter.messages.size(), 1);
+}
+
+void TestSave::indexErrorShowsNoSavedMessage()
+{
+    TempDrive drive;
+    testing::writeMiniLibrary(drive);
+    // A folder in the place of the index page cannot be replaced.
+    QDir().mkpath(drive.host(html + "000.htm"));
+    Session session(QStringLiteral("KB01"));
+    QVERIFY_THROWS_EXCEPTION(FileError, (void)session.saver.SaveItemClick());
+    QVERIFY(drive.readFile(archive + "kb01.szo").startsWith("KB01=egysz;"));
+    QVERIFY(!drive.readFile(html + "kb01.htm").isEmpty());
+    QVERIFY(session.prompter.messages.isEmpty());
+}
+
+void TestSave::fileThatWouldBeItsOwnPageIsRefused()
+{
+    TempDrive drive;
+    testing::writeMiniLibrary(drive);
+    drive.writeFile(html + "kb01.htm", "régi jegyzőkönyv");
+    Session session(QStringLiteral("KB01"));
+    session.subject.setSaveWithoutDialog(false);
+    session.prompter.setNextFileName(drive.host(html + "KB01.HTM"));
+    try {
+        (void)session.saver.SaveItemClick();
+        QFAIL("no error");
+    } catch (const FileError& error) {
+        QCOMPARE(error.message(), QStringLiteral("A vizsgálat nem menthető a saját jegyzőkönyve "
+                                                 "helyére. Kérem, válasszon másik nevet vagy mappát!"));
+    }
+    QCOMPARE(drive.readFile(html + "kb01.htm"), QByteArray("régi jegyzőkönyv"));
+    QVERIFY(!isReadOnly(drive.host(html + "kb01.htm")));
 }
 
 QTEST_GUILESS_MAIN(TestSave)

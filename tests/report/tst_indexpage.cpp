@@ -26,6 +26,8 @@ private Q_SLOTS:
     void fifthLine_data();
     void fifthLine();
     void missingHtmlFolderIsAFileError();
+    void oddPageNamesGetWorkingLinks_data();
+    void oddPageNamesGetWorkingLinks();
 };
 
 void TestIndexPage::listsProtocolsInOrderWithoutInstalledPages()
@@ -81,6 +83,7 @@ void TestIndexPage::fifthLine_data()
     QTest::newRow("CR LF across the buffer")
         << QByteArray(1023, 'x') + "\r\n2\r\n3\r\n4\r\nfive\r\n"
         << "five";
+    QTest::newRow("one long line") << QByteArray(2 << 20, 'z') << "";
     QTest::newRow("long fifth line") << "1\r\n2\r\n3\r\n4\r\n" + QByteArray(5000, 'y') + "\r\n"
                                      << QString(5000, 'y');
 }
@@ -99,6 +102,38 @@ void TestIndexPage::missingHtmlFolderIsAFileError()
 {
     TempDrive drive;
     QVERIFY_THROWS_EXCEPTION(FileError, WriteIndexPage());
+}
+
+void TestIndexPage::oddPageNamesGetWorkingLinks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("href");
+    QTest::newRow("ordinary name as listed") << "KB01.htm"
+                                             << "KB01.htm";
+    QTest::newRow("Hungarian letters stay") << "Árvíztűrő.htm"
+                                            << "Árvíztűrő.htm";
+    QTest::newRow("space") << "kb 01.htm"
+                           << "kb%2001.htm";
+    QTest::newRow("hash and percent") << "a#b%.htm"
+                                      << "a%23b%25.htm";
+    QTest::newRow("outside the code page") << "日本.htm"
+                                           << "%E6%97%A5%E6%9C%AC.htm";
+    QTest::newRow("outside the BMP") << QString::fromUtf8("\xF0\x9F\x98\x80.htm")
+                                     << "%F0%9F%98%80.htm";
+}
+
+void TestIndexPage::oddPageNamesGetWorkingLinks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, href);
+    QCOMPARE(PageHref(name), href);
+    // Such a page in the folder never stops the index, and so every later save.
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/html/") + name,
+                    encodeWindows1250(QStringLiteral("1\r\n2\r\n3\r\n4\r\ncím\r\n")));
+    WriteIndexPage();
+    QVERIFY(readLines(QStringLiteral("c:\\tarkon\\vuziri\\html\\000.htm"))
+                .contains(QStringLiteral("<A HREF=") + href + QStringLiteral(" TARGET=\"nagy\">cím</A><BR>")));
 }
 
 QTEST_GUILESS_MAIN(TestIndexPage)
