@@ -1,6 +1,6 @@
 #include "evaluation.h"
+#include "repeated.h"
 
-#include "keys.h"
 #include "loadedexamination.h"
 #include "verified.h"
 
@@ -107,22 +107,16 @@ QStringList incompleteTables(const Evaluation& evaluation)
 QStringList repeatedPositionNames(const Evaluation& evaluation)
 {
     QStringList names;
-    for (int f = 0; f < FactorCount; ++f) {
-        if (PlainSign(evaluation.factorReaction[0][f]) ==
-            PlainSign(evaluation.factorReaction[1][f]))
-            names << factorText(f);
-    }
+    for (const int factor : RepeatedFactors(evaluation))
+        names << factorText(factor);
     return names;
 }
 
 QStringList repeatedConstellationNames(const Evaluation& evaluation)
 {
     QStringList names;
-    for (int v = 0; v < VectorCount; ++v) {
-        if (PlainSign(evaluation.vectorConstellation[0][v]) ==
-            PlainSign(evaluation.vectorConstellation[1][v]))
-            names << vectors()[v].caption;
-    }
+    for (const int v : RepeatedVectors(evaluation))
+        names << vectors()[v].caption;
     return names;
 }
 

@@ -41,19 +41,38 @@ void appendBlock(QStringList& lines, const QString& id, const QString& heading, 
 
 } // namespace
 
+QList<int> RepeatedFactors(const Evaluation& evaluation)
+{
+    QList<int> factors;
+    for (int factor = 0; factor < FactorCount; ++factor) {
+        if (PlainSign(evaluation.factorReaction[0][factor])
+            == PlainSign(evaluation.factorReaction[1][factor]))
+            factors.append(factor);
+    }
+    return factors;
+}
+
+QList<int> RepeatedVectors(const Evaluation& evaluation)
+{
+    QList<int> repeated;
+    for (int v = 0; v < VectorCount; ++v) {
+        if (PlainSign(evaluation.vectorConstellation[0][v])
+            == PlainSign(evaluation.vectorConstellation[1][v]))
+            repeated.append(v);
+    }
+    return repeated;
+}
+
 QStringList RepeatedPositions(const Evaluation& evaluation)
 {
     QStringList lines{QStringLiteral("<B>ismétlődő pozíciók:</B><P>")};
-    for (int factor = 0; factor < FactorCount; ++factor) {
+    for (const int factor : RepeatedFactors(evaluation)) {
         const QString& first = evaluation.factorReaction[0][factor];
         const QString& second = evaluation.factorReaction[1][factor];
-        const QString plain = PlainSign(first);
-        if (plain != PlainSign(second))
-            continue;
         const QString key = factorText(factor);
         appendBlock(lines, key,
-                    key + QStringLiteral(" = ") + SignImage(plain) + QLatin1Char('(') + first
-                        + QLatin1Char(',') + second + QLatin1Char(')'),
+                    key + QStringLiteral(" = ") + SignImage(PlainSign(first)) + QLatin1Char('(')
+                        + first + QLatin1Char(',') + second + QLatin1Char(')'),
                     FactorPage(key, first));
     }
     return lines;
@@ -62,10 +81,8 @@ QStringList RepeatedPositions(const Evaluation& evaluation)
 QStringList RepeatedConstellations(const Evaluation& evaluation)
 {
     QStringList lines{QStringLiteral("<B><P>ismétlődő konstellációk:</B><P>")};
-    for (int v = 0; v < VectorCount; ++v) {
+    for (const int v : RepeatedVectors(evaluation)) {
         const QString& first = evaluation.vectorConstellation[0][v];
-        if (PlainSign(first) != PlainSign(evaluation.vectorConstellation[1][v]))
-            continue;
         const Vector& vector = vectors()[v];
         appendBlock(lines, vector.identifier,
                     vector.caption + QStringLiteral(" = ") + SignImage(first),

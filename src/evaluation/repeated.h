@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 namespace vuziri {
@@ -12,5 +13,10 @@ struct Evaluation;
 // "Cannot open file " + that path.
 [[nodiscard]] QStringList RepeatedPositions(const Evaluation& evaluation);
 [[nodiscard]] QStringList RepeatedConstellations(const Evaluation& evaluation);
+
+// The factors (0..7) and vectors (0..3) whose reaction or constellation is
+// the same in both profiles, emphasis aside, in their canonical order.
+[[nodiscard]] QList<int> RepeatedFactors(const Evaluation& evaluation);
+[[nodiscard]] QList<int> RepeatedVectors(const Evaluation& evaluation);
 
 } // namespace vuziri
