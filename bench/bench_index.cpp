@@ -9,7 +9,6 @@
 #include "logicalpath.h"
 #include "prompter.h"
 #include "save.h"
-#include "savenames.h"
 #include "textfile.h"
 
 #include <QDir>

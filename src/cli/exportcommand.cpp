@@ -1,7 +1,7 @@
 #include "batch.h"
 #include "fileerror.h"
 #include "loadedexamination.h"
-#include "savenames.h"
+#include "logicalpath.h"
 #include "textfile.h"
 
 #include <cstdio>

@@ -63,6 +63,16 @@ QString InstallRoot()
     return QStringLiteral("c:\\tarkon\\vuziri\\");
 }
 
+QString ArchiveFolder()
+{
+    return InstallRoot() + QStringLiteral("archivum\\");
+}
+
+QString HtmlFolder()
+{
+    return InstallRoot() + QStringLiteral("html\\");
+}
+
 bool isLogicalPath(const QString& path)
 {
     return path.size() >= 2 && path.at(0).toLower() == QLatin1Char('c') &&

@@ -20,6 +20,11 @@ public:
 // "c:\tarkon\vuziri\" with its trailing backslash.
 [[nodiscard]] QString InstallRoot();
 
+// "c:\tarkon\vuziri\archivum\": the examination files.
+[[nodiscard]] QString ArchiveFolder();
+// "c:\tarkon\vuziri\html\": the protocol pages, the index and the installed pages.
+[[nodiscard]] QString HtmlFolder();
+
 // True for a path on drive c: ("c:\..." or "C:/...").
 [[nodiscard]] bool isLogicalPath(const QString& path);
 

@@ -29,16 +29,6 @@ QString withoutExtension(const QString& name)
 
 } // namespace
 
-QString ArchiveFolder()
-{
-    return InstallRoot() + QStringLiteral("archivum\\");
-}
-
-QString HtmlFolder()
-{
-    return InstallRoot() + QStringLiteral("html\\");
-}
-
 QString asciiLower(const QString& text)
 {
     QString lower = text;

@@ -5,11 +5,6 @@
 // The names under which an examination and its protocol page are saved.
 namespace vuziri {
 
-// "c:\tarkon\vuziri\archivum\"
-[[nodiscard]] QString ArchiveFolder();
-// "c:\tarkon\vuziri\html\"
-[[nodiscard]] QString HtmlFolder();
-
 // Lower case of the letters A to Z only, as the archive names are made:
 // "ÁBC" gives "Ábc".
 [[nodiscard]] QString asciiLower(const QString& text);

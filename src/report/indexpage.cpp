@@ -2,7 +2,6 @@
 
 #include "logicalpath.h"
 #include "pagefolder.h"
-#include "savenames.h"
 #include "textfile.h"
 
 namespace vuziri {
@@ -62,9 +61,11 @@ QString IndexLinkLine(const QString& pageName, const QString& fifthLine)
 
 bool isInstalledPageName(const QString& pageName)
 {
-    const QString lower = asciiLower(pageName);
-    return lower == QLatin1String("000.htm") || lower == QLatin1String("index.htm") ||
-           lower == QLatin1String("info.htm") || lower == QLatin1String("tanulj.htm");
+    for (const char* installed : {"000.htm", "index.htm", "info.htm", "tanulj.htm"}) {
+        if (pageName.compare(QLatin1String(installed), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 QString fifthLineOfPage(const QString& hostFile)

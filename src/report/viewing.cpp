@@ -1,6 +1,7 @@
 #include "viewing.h"
 
 #include "examinationsubject.h"
+#include "logicalpath.h"
 #include "prompter.h"
 #include "savenames.h"
 
