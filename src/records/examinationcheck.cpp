@@ -79,7 +79,11 @@ void ProfileTally::add(int lineNumber, int seriesOfCode, const QString& code, bo
                                                         : QStringLiteral("ellenszenves")) +
                                          quoted(code)});
     }
-    if ((liked ? m_disliked : m_liked).contains(code)) {
+    // The marks are rebuilt from the codes, so a code twice counts its factor twice.
+    if ((liked ? m_liked : m_disliked).contains(code)) {
+        problems.append(
+            {lineNumber, QStringLiteral("ugyanaz a kép kétszer szerepel: ") + quoted(code)});
+    } else if ((liked ? m_disliked : m_liked).contains(code)) {
         problems.append({lineNumber, QStringLiteral("ugyanaz a kép rokonszenves és ellenszenves "
                                                     "is: ") +
                                          quoted(code)});

@@ -69,6 +69,11 @@ void TestExaminationCheck::problems_data()
     lines[15] = "I.5.h"; // series 2, disliked: liked and disliked
     lines[33] = "I.5.h"; // profile 2: independent of profile 1
     QTest::newRow("third liked of a series, liked and disliked") << lines << QList<int>{14, 16};
+
+    lines = validFile("komp");
+    lines[9] = "I.5.h";
+    lines[10] = "I.5.h";
+    QTest::newRow("the same picture twice") << lines << QList<int>{11};
 }
 
 void TestExaminationCheck::problems()
