@@ -1,4 +1,5 @@
 #include "fileerror.h"
+#include "filesizelimit.h"
 #include "tempdrive.h"
 #include "textfile.h"
 
@@ -6,8 +7,6 @@
 #include <QTest>
 
 #include <cerrno>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace vuziri;
 
@@ -79,21 +78,14 @@ void TestTextFile::failedReplaceKeepsTheOldFile()
 {
     TempDrive drive;
     drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
-    // A file-size limit makes the write fail half-way, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tight = saved;
-    tight.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &tight);
     bool threw = false;
     try {
+        const FileSizeLimit limit(64);
         writeLines(file, QStringList(100, QStringLiteral("új tartalom")));
     } catch (const FileError& error) {
         threw = true;
         QCOMPARE(error.message(), QStringLiteral("I/O error %1").arg(EFBIG));
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
     QVERIFY(threw);
     QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt")), QByteArray("old\r\n"));
     QCOMPARE(QDir(drive.host(QStringLiteral("tarkon/vuziri"))).entryList(QDir::Files | QDir::Hidden),

@@ -3,6 +3,7 @@
 #include "choicerecord.h"
 #include "examinationsubject.h"
 #include "fileerror.h"
+#include "filesizelimit.h"
 #include "logicalpath.h"
 #include "save.h"
 #include "scriptedprompter.h"
@@ -13,8 +14,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace vuziri;
 
@@ -282,20 +281,13 @@ void TestSave::failedWriteKeepsTheEarlierFileReadOnly()
     QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Saved);
     const QByteArray earlier = drive.readFile(archive + "kb01.szo");
     session.subject.setNotes(QStringList(200, QStringLiteral("hosszú megjegyzés")));
-    // A file-size limit makes the write fail half-way, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tight = saved;
-    tight.rlim_cur = std::max<rlim_t>(earlier.size() + 16, 512);
-    setrlimit(RLIMIT_FSIZE, &tight);
     bool failed = false;
     try {
+        const FileSizeLimit limit(std::max<rlim_t>(earlier.size() + 16, 512));
         (void)session.saver.SaveItemClick();
     } catch (const FileError&) {
         failed = true;
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
     QVERIFY(failed);
     QCOMPARE(drive.readFile(archive + "kb01.szo"), earlier);
     QVERIFY(isReadOnly(drive.host(archive + "kb01.szo")));
