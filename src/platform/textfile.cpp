@@ -121,8 +121,8 @@ bool matchesMask(QStringView name, QStringView mask)
     };
     if (mask.startsWith(QLatin1Char('*')) && isPlain(mask.mid(1)))
         return name.endsWith(mask.mid(1));
-    if (mask.size() >= 2 && mask.startsWith(QLatin1Char('*')) && mask.endsWith(QLatin1Char('*'))
-        && isPlain(mask.mid(1).chopped(1)))
+    if (mask.size() >= 2 && mask.startsWith(QLatin1Char('*')) && mask.endsWith(QLatin1Char('*')) &&
+        isPlain(mask.mid(1).chopped(1)))
         return name.contains(mask.mid(1).chopped(1));
     if (mask.isEmpty())
         return name.isEmpty();
@@ -145,24 +145,27 @@ std::u16string_view view(const QString& text)
 }
 
 // The names that match the mask, sorted by name without regard to case.
-QStringList matchingSortedWithoutCase(QStringList names, const QString& mask)
+QStringList matchingSortedWithoutCase(const QStringList& names, const QString& mask)
 {
     const QString lowerMask = mask.toLower();
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(std::size_t(names.size()));
-    for (QString& name : names) {
-        QString key = name.toLower();
-        if (matchesMask(key, lowerMask))
-            keyed.emplace_back(std::move(key), std::move(name));
+    std::vector<QString> keys;
+    std::vector<qsizetype> order;
+    keys.reserve(std::size_t(names.size()));
+    order.reserve(std::size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        keys.push_back(names.at(i).toLower());
+        if (matchesMask(keys.back(), lowerMask))
+            order.push_back(i);
     }
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        const auto byKey = view(a.first).compare(view(b.first));
-        return byKey != 0 ? byKey < 0 : view(a.second) < view(b.second);
+    // Indices are sorted, not strings: cheaper to move.
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const auto byKey = view(keys[std::size_t(a)]).compare(view(keys[std::size_t(b)]));
+        return byKey != 0 ? byKey < 0 : view(names.at(a)) < view(names.at(b));
     });
     QStringList sorted;
-    sorted.reserve(qsizetype(keyed.size()));
-    for (auto& entry : keyed)
-        sorted.append(std::move(entry.second));
+    sorted.reserve(qsizetype(order.size()));
+    for (const qsizetype i : order)
+        sorted.append(names.at(i));
     return sorted;
 }
 
@@ -205,7 +208,6 @@ QStringList ordinaryFiles(const QString& hostFolder)
 }
 #endif
 
-
 } // namespace
 
 QString decodeWindows1250(const QByteArray& bytes)
@@ -225,6 +227,12 @@ QChar firstUnencodable(const QString& text)
     scratch.reserve(text.size());
     const qsizetype bad = encodeInto(text, scratch);
     return bad < 0 ? QChar() : text.at(bad);
+}
+
+bool fitsWindows1250(QChar c)
+{
+    const auto& table = encodingTable();
+    return c.unicode() == 0 || (c.unicode() < table.size() && table[c.unicode()] != 0);
 }
 
 bool fitsWindows1250(const QString& text)

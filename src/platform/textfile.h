@@ -18,6 +18,7 @@ enum class ReadFailure {
 // Throws EncodingError naming the first character the code page cannot hold.
 [[nodiscard]] QByteArray encodeWindows1250(const QString& text);
 [[nodiscard]] bool fitsWindows1250(const QString& text);
+[[nodiscard]] bool fitsWindows1250(QChar c);
 // The first character of text that Windows-1250 cannot hold, or a null QChar.
 [[nodiscard]] QChar firstUnencodable(const QString& text);
 

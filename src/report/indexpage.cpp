@@ -4,6 +4,10 @@
 #include "pagefolder.h"
 #include "textfile.h"
 
+#include <QStringBuilder>
+
+#include <algorithm>
+
 namespace vuziri {
 namespace {
 
@@ -26,13 +30,26 @@ QStringList headLines()
 
 bool needsPercentEncoding(QChar c)
 {
-    return c.unicode() <= 0x20 || QStringView(u"#%?\"'<>").contains(c) || !fitsWindows1250(c);
+    switch (c.unicode()) {
+    case '#':
+    case '%':
+    case '?':
+    case '"':
+    case '\'':
+    case '<':
+    case '>':
+        return true;
+    default:
+        return c.unicode() <= 0x20 || !fitsWindows1250(c);
+    }
 }
 
 } // namespace
 
 QString PageHref(const QString& pageName)
 {
+    if (std::none_of(pageName.begin(), pageName.end(), needsPercentEncoding))
+        return pageName;
     QString href;
     href.reserve(pageName.size());
     for (qsizetype i = 0; i < pageName.size();) {
@@ -55,8 +72,8 @@ QString PageHref(const QString& pageName)
 
 QString IndexLinkLine(const QString& pageName, const QString& fifthLine)
 {
-    return QStringLiteral("<A HREF=") + PageHref(pageName) + QStringLiteral(" TARGET=\"nagy\">") +
-           fifthLine + QStringLiteral("</A><BR>");
+    return QStringLiteral("<A HREF=") % PageHref(pageName) % QStringLiteral(" TARGET=\"nagy\">") %
+           fifthLine % QStringLiteral("</A><BR>");
 }
 
 bool isInstalledPageName(const QString& pageName)

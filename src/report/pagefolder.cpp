@@ -24,21 +24,28 @@ public:
     // True when the fifth line is complete.
     bool feed(const char* bytes, qsizetype size)
     {
+        qsizetype lineStart = 0; // where the current line starts in this chunk
         for (qsizetype i = 0; i < size; ++i) {
             const char c = bytes[i];
-            const bool lfOfCrLf = m_afterCr && c == '\n';
-            m_afterCr = false;
-            if (lfOfCrLf)
-                continue;
-            if (c == '\r' || c == '\n') {
-                if (m_lineNumber == 5)
-                    return true;
-                ++m_lineNumber;
-                m_afterCr = c == '\r';
-            } else if (m_lineNumber == 5) {
-                m_line.append(c);
+            if (m_afterCr) {
+                m_afterCr = false;
+                if (c == '\n') {
+                    lineStart = i + 1;
+                    continue;
+                }
             }
+            if (c != '\r' && c != '\n')
+                continue;
+            if (m_lineNumber == 5) {
+                m_line.append(bytes + lineStart, i - lineStart);
+                return true;
+            }
+            ++m_lineNumber;
+            m_afterCr = c == '\r';
+            lineStart = i + 1;
         }
+        if (m_lineNumber == 5)
+            m_line.append(bytes + lineStart, size - lineStart);
         return false;
     }
     // The fifth line; empty when the page has fewer than five lines.
