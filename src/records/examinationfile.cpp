@@ -164,10 +164,10 @@ void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& sub
 void ReadExaminationFile(const QString& path, ExaminationSubject& subject, ChoiceRecord& record)
 {
     const QStringList lines = readLines(path);
+    const ChoiceRecord::Batch batch(record);
     ApplyExaminationFileLines(lines, subject, record);
     CountMarks(record);
     EvaluateReactions(record);
-    record.notifyChanged();
 }
 
 } // namespace vuziri

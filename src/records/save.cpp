@@ -49,7 +49,6 @@ ExaminationSaver::ExaminationSaver(ExaminationSubject& subject, ChoiceRecord& re
 SaveOutcome ExaminationSaver::SaveItemClick()
 {
     EvaluateAll(m_record);
-    m_record.notifyChanged();
     return SaveExamination();
 }
 
