@@ -151,18 +151,33 @@ void paintCard(QPainter &p, QRectF r, const QColor &card, const QColor &figure, 
     p.restore();
 }
 
+// Draws on a canvas scale times larger and shrinks it smoothly, so that small
+// pictures keep soft edges; the painter works in target pixels. A transparent
+// background gives an image with alpha.
+template <typename Draw>
+QImage drawSupersampled(int w, int h, int scale, const QColor &background, Draw draw)
+{
+    const QImage::Format format = background.alpha() == 255
+                                      ? QImage::Format_RGB32
+                                      : QImage::Format_ARGB32_Premultiplied;
+    QImage big(w * scale, h * scale, format);
+    big.fill(background);
+    {
+        QPainter p(&big);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.scale(scale, scale);
+        draw(p);
+    }
+    return big.scaledToWidth(w, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 QImage drawLed(bool lit)
 {
     const int size = 16;
     const int scale = 8;
-    QImage big(size * scale, size * scale, QImage::Format_RGB32);
-    big.fill(QColor(0xF0, 0xF0, 0xF0));
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.scale(scale, scale);
+    return drawSupersampled(size, size, scale, QColor(0xF0, 0xF0, 0xF0), [&](QPainter &p) {
         const QPointF c(8, 8);
         if (lit) {
             QRadialGradient glow(c, 8);
@@ -195,20 +210,14 @@ QImage drawLed(bool lit)
 
         p.setBrush(QColor(255, 255, 255, lit ? 200 : 110));
         p.drawEllipse(QPointF(6.4, 6.0), 1.6, 1.1);
-    }
-    return big.scaledToWidth(size, Qt::SmoothTransformation);
+    });
 }
 
 QImage drawSign(SignIcon sign)
 {
     const int size = 18;
     const int scale = 8;
-    QImage big(size * scale, size * scale, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.scale(scale, scale);
+    return drawSupersampled(size, size, scale, Qt::transparent, [&](QPainter &p) {
         const QColor ink(0x1E, 0x2E, 0x4E);
         QPen pen(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.setPen(pen);
@@ -248,8 +257,7 @@ QImage drawSign(SignIcon sign)
             break;
         }
         }
-    }
-    return big.scaledToWidth(size, Qt::SmoothTransformation);
+    });
 }
 
 QImage drawPaperTile()
@@ -320,12 +328,7 @@ QImage drawLogo()
     const int w = 320;
     const int h = 60;
     const int scale = 4;
-    QImage big(w * scale, h * scale, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.scale(scale, scale);
+    return drawSupersampled(w, h, scale, Qt::transparent, [&](QPainter &p) {
 
         // motif: two overlapping portrait ovals
         QPainterPath left;
@@ -351,8 +354,7 @@ QImage drawLogo()
         // underline accent
         p.setPen(QPen(QColor(0xC8, 0x8E, 0x5C), 2.0, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(78, 53), QPointF(78 + word.width, 53));
-    }
-    return big.scaledToWidth(w, Qt::SmoothTransformation);
+    });
 }
 
 QImage drawUiBackground()
@@ -417,11 +419,7 @@ QImage drawAboutPicture()
     const int w = 120;
     const int h = 240;
     const int scale = 4;
-    QImage big(w * scale, h * scale, QImage::Format_RGB32);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.scale(scale, scale);
+    return drawSupersampled(w, h, scale, Qt::black, [&](QPainter &p) {
         QLinearGradient g(0, 0, 0, h);
         g.setColorAt(0.0, QColor(0x2E, 0x4A, 0x62));
         g.setColorAt(1.0, QColor(0x7E, 0x9C, 0xAE));
@@ -458,20 +456,14 @@ QImage drawAboutPicture()
 
         const Word word = buildWord(QStringLiteral("VUZIRI"), 13, 0.32);
         paintWord(p, word, QPointF((w - word.width) / 2, 212), 2.0, QColor(255, 255, 255, 230));
-    }
-    return big.scaledToWidth(w, Qt::SmoothTransformation);
+    });
 }
 
 QImage drawInfoIcon()
 {
     const int size = 64;
     const int scale = 4;
-    QImage big(size * scale, size * scale, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.scale(scale, scale);
+    return drawSupersampled(size, size, scale, Qt::transparent, [&](QPainter &p) {
         QRadialGradient g(QPointF(26, 22), 38);
         g.setColorAt(0.0, QColor(0x6C, 0x9C, 0xCE));
         g.setColorAt(1.0, QColor(0x24, 0x54, 0x8A));
@@ -490,20 +482,14 @@ QImage drawInfoIcon()
         stem.addRoundedRect(QRectF(24.5, 26, 9, 4), 1.5, 1.5);
         stem.addRoundedRect(QRectF(24.5, 45, 15, 4), 1.5, 1.5);
         p.drawPath(stem.simplified());
-    }
-    return big.scaledToWidth(size, Qt::SmoothTransformation);
+    });
 }
 
 QImage drawWarningIcon()
 {
     const int size = 36;
     const int scale = 8;
-    QImage big(size * scale, size * scale, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.scale(scale, scale);
+    return drawSupersampled(size, size, scale, Qt::transparent, [&](QPainter &p) {
         QPainterPath tri;
         tri.moveTo(18, 3);
         tri.lineTo(33.5, 31.5);
@@ -525,6 +511,5 @@ QImage drawWarningIcon()
         bar.closeSubpath();
         p.drawPath(bar);
         p.drawEllipse(QPointF(18, 27), 1.9, 1.9);
-    }
-    return big.scaledToWidth(size, Qt::SmoothTransformation);
+    });
 }
