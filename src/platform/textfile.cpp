@@ -92,7 +92,7 @@ int errnoOfQtError(QFileDevice::FileError error)
     }
 }
 
-QByteArray readAllBytes(const QString& path, ReadFailure failure, qint64 limitLines = -1)
+QByteArray readAllBytes(const QString& path, ReadFailure failure)
 {
     QFile file(hostPath(path));
     errno = 0;
@@ -103,12 +103,7 @@ QByteArray readAllBytes(const QString& path, ReadFailure failure, qint64 limitLi
             throw FileError::fromErrno(EACCES);
         throw lastSystemError(ENOENT);
     }
-    if (limitLines < 0)
-        return file.readAll();
-    QByteArray bytes;
-    for (qint64 n = 0; n < limitLines && !file.atEnd(); ++n)
-        bytes += file.readLine();
-    return bytes;
+    return file.readAll();
 }
 
 // A file mask of the program's home platform, "*" any run and "?" any one
@@ -269,11 +264,6 @@ QStringList splitLines(const QString& text)
 QStringList readLines(const QString& path, ReadFailure failure)
 {
     return splitLines(decodeWindows1250(readAllBytes(path, failure)));
-}
-
-QStringList readFirstLines(const QString& path, int count, ReadFailure failure)
-{
-    return splitLines(decodeWindows1250(readAllBytes(path, failure, count))).mid(0, count);
 }
 
 void writeLines(const QString& path, const QStringList& lines)

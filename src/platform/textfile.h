@@ -28,10 +28,6 @@ enum class ReadFailure {
 
 [[nodiscard]] QStringList readLines(const QString& path,
                                     ReadFailure failure = ReadFailure::SystemMessage);
-// At most the first count lines; stops reading there.
-[[nodiscard]] QStringList readFirstLines(const QString& path, int count,
-                                         ReadFailure failure = ReadFailure::SystemMessage);
-
 // Replaces the file atomically with the lines, each ended by CR LF. A line that
 // Windows-1250 cannot hold stops the write before anything is written; a
 // failed write leaves the previous file whole. A read-only file is refused

@@ -61,7 +61,6 @@ void TestTextFile::lineEndsAreRead()
     TempDrive drive;
     drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), bytes);
     QCOMPARE(readLines(file), lines);
-    QCOMPARE(readFirstLines(file, 1), lines.mid(0, 1));
 }
 
 void TestTextFile::unencodableTextIsRefusedAndNothingWritten()
