@@ -4,23 +4,13 @@
 #include "fileerror.h"
 #include "keyvaluelines.h"
 #include "reactions.h"
+#include "savenames.h"
 #include "textfile.h"
 
 namespace vuziri {
 namespace {
 
 const QString simplifiedMarker = QStringLiteral("egysz");
-
-void checkStorable(const QString& field, const QString& text)
-{
-    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-        throw EncodingError(field + QStringLiteral(" nem tárolható: sortörést tartalmaz."));
-    if (const QChar bad = firstUnencodable(text); !bad.isNull()) {
-        throw EncodingError(field + QStringLiteral(" nem tárolható: a(z) „%1” karakter nem "
-                                                   "írható Windows-1250 kódlapú fájlba.")
-                                        .arg(bad));
-    }
-}
 
 QStringList subjectLines(const ExaminationSubject& subject, EntryMode mode)
 {
@@ -150,8 +140,7 @@ void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& sub
     const QString first = lines.value(0);
     const EntryMode mode = LineValue(first) == simplifiedMarker ? EntryMode::SimplifiedEntry
                                                                 : EntryMode::PictureMarking;
-    subject.setCode(LineKey(first));
-    subject.setData(subjectFromLines(lines));
+    subject.replace(LineKey(first), subjectFromLines(lines));
     record.setEntryMode(mode);
     if (mode == EntryMode::SimplifiedEntry)
         readTables(lines, SubjectLineCount, record);

@@ -1,5 +1,7 @@
 #include "examinationsubject.h"
 
+#include "savenames.h"
+
 namespace vuziri {
 
 ExaminationSubject::ExaminationSubject(QObject* parent) : QObject(parent)
@@ -9,9 +11,10 @@ ExaminationSubject::ExaminationSubject(QObject* parent) : QObject(parent)
 
 void ExaminationSubject::setCode(const QString& code)
 {
-    if (code == m_code)
+    const QString upper = upperCaseCode(code);
+    if (upper == m_code)
         return;
-    m_code = code;
+    m_code = upper;
     Q_EMIT changed();
 }
 
@@ -21,6 +24,22 @@ void ExaminationSubject::setData(const SubjectData& data)
         return;
     m_data = data;
     Q_EMIT changed();
+}
+
+void ExaminationSubject::replace(const QString& code, const SubjectData& data)
+{
+    setCode(code);
+    setData(data);
+    Q_EMIT replaced();
+}
+
+void ExaminationSubject::resetForNewExamination()
+{
+    SubjectData fresh;
+    fresh.name = QStringLiteral("Név Nélkül");
+    fresh.aim = m_data.aim;
+    fresh.sex = m_data.sex;
+    replace(QString(), fresh);
 }
 
 void ExaminationSubject::setCodeIsFileName(bool on)

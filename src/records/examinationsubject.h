@@ -17,12 +17,21 @@ class ExaminationSubject : public QObject {
 public:
     explicit ExaminationSubject(QObject* parent = nullptr);
 
-    // The code as it stands in the code field, confirmed or not.
+    // The code as it stands in the code field, confirmed or not; always in
+    // upper case (upperCaseCode), however it was given.
     [[nodiscard]] const QString& code() const { return m_code; }
     void setCode(const QString& code);
 
     [[nodiscard]] const SubjectData& data() const { return m_data; }
     void setData(const SubjectData& data);
+
+    // Code and data from elsewhere than the dialog (a file read): always
+    // signals replaced(), even when nothing differs, so that the dialog drops
+    // edits it has not confirmed.
+    void replace(const QString& code, const SubjectData& data);
+    // A new examination: empty code, "Név Nélkül", empty dates, examiner,
+    // diagnosis and place; the aim and the sex stay. Signals replaced().
+    void resetForNewExamination();
 
     // CheckBox1 "legyen ez a fájlnév": the save dialog proposes code + ".szo".
     [[nodiscard]] bool codeIsFileName() const { return m_codeIsFileName; }
@@ -35,7 +44,10 @@ public:
     void setNotes(const QStringList& notes);
 
 Q_SIGNALS:
+    // Code, data, options or notes differ from before.
     void changed();
+    // The code and the data were replaced as a whole (replace()).
+    void replaced();
 
 private:
     QString m_code;

@@ -2,6 +2,7 @@
 
 #include "fileerror.h"
 #include "logicalpath.h"
+#include "textfile.h"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,20 @@ QString forbiddenCharacterText(QChar c)
 bool isForbiddenInFileName(QChar c)
 {
     return c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("\\/:*?\"<>|").contains(c);
+}
+
+// On Windows these name a device before any extension: "nul.szo" is the
+// null device, and a save there would report success and keep nothing.
+bool isDeviceName(const QString& code)
+{
+    const QString base = code.section(QLatin1Char('.'), 0, 0).toUpper();
+    static const QStringList plain = {QStringLiteral("CON"), QStringLiteral("PRN"),
+                                      QStringLiteral("AUX"), QStringLiteral("NUL")};
+    if (plain.contains(base))
+        return true;
+    return base.size() == 4 && (base.startsWith(QLatin1String("COM")) ||
+                                base.startsWith(QLatin1String("LPT"))) &&
+           base.at(3) >= QLatin1Char('1') && base.at(3) <= QLatin1Char('9');
 }
 
 QString withoutExtension(const QString& name)
@@ -54,6 +69,35 @@ void checkCodeIsFileName(const QString& code)
     if (code.startsWith(QLatin1Char('.')))
         throw FileError(QStringLiteral("A vizsgálat kódja nem kezdődhet ponttal. "
                                        "Kérem, adjon másik kódot!"));
+    if (const QChar bad = firstUnencodable(code); !bad.isNull()) {
+        throw FileError(QStringLiteral("A vizsgálat kódja nem tárolható: a(z) „%1” karakter nem "
+                                       "írható Windows-1250 kódlapú fájlba. Kérem, adjon másik "
+                                       "kódot!")
+                            .arg(bad));
+    }
+    if (isDeviceName(code))
+        throw FileError(QStringLiteral("A(z) „%1” kód eszköznév, nem lehet fájlnév. "
+                                       "Kérem, adjon másik kódot!")
+                            .arg(code));
+}
+
+void checkStorable(const QString& field, const QString& text)
+{
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        throw EncodingError(field + QStringLiteral(" nem tárolható: sortörést tartalmaz."));
+    if (const QChar bad = firstUnencodable(text); !bad.isNull()) {
+        throw EncodingError(field + QStringLiteral(" nem tárolható: a(z) „%1” karakter nem "
+                                                   "írható Windows-1250 kódlapú fájlba.")
+                                        .arg(bad));
+    }
+}
+
+QString upperCaseCode(const QString& code)
+{
+    QString upper = code;
+    for (QChar& c : upper)
+        c = c.toUpper();
+    return upper;
 }
 
 void checkIsNotItsOwnPage(const QString& examinationPath)

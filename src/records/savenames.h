@@ -11,9 +11,18 @@ namespace vuziri {
 
 // Throws FileError with a Hungarian message when the code is empty or holds a
 // character that cannot stand in a file name (\ / : * ? " < > | or a control
-// character) or starts with a dot: the code becomes a path, and "..\x" would
-// leave the archive.
+// character), starts with a dot, holds a character outside Windows-1250, or
+// is a device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9 before the first dot,
+// any case): the code becomes a path, and "..\x" would leave the archive.
 void checkCodeIsFileName(const QString& code);
+
+// Throws EncodingError naming the field when the examination file cannot hold
+// the text: a line break, or a character outside Windows-1250.
+void checkStorable(const QString& field, const QString& text);
+
+// The code as the code field shows it: every character in upper case on its
+// own ("ß" stays, so the length and the cursor do not move).
+[[nodiscard]] QString upperCaseCode(const QString& code);
 
 // Throws FileError when the examination file would be its own protocol page
 // (an ".htm" file chosen in the html folder): the page would replace the

@@ -1,0 +1,92 @@
+#include "subjectrules.h"
+
+#include "fileerror.h"
+#include "keyvaluelines.h"
+#include "logicalpath.h"
+#include "prompter.h"
+#include "savenames.h"
+#include "textfile.h"
+
+#include <QFileInfo>
+
+namespace vuziri {
+
+const QStringList& ReservedCodes()
+{
+    static const QStringList codes = {QStringLiteral("000"), QStringLiteral("index"),
+                                      QStringLiteral("info"), QStringLiteral("tanulj")};
+    return codes;
+}
+
+QString closeRefusal(const QString& code)
+{
+    if (code.isEmpty())
+        return QStringLiteral("Adjon kódot a VSZ-nek!");
+    const QString lower = asciiLower(code);
+    if (ReservedCodes().contains(lower))
+        return QStringLiteral("Tiltott kód: \"") + lower + QLatin1Char('"');
+    try {
+        checkCodeIsFileName(code);
+    } catch (const FileError& refused) {
+        return refused.message();
+    }
+    return {};
+}
+
+void ExistingCodes::rebuild()
+{
+    m_names.clear();
+    if (!QFileInfo(hostPath(ArchiveFolder())).isDir())
+        return;
+    m_names = listFolder(ArchiveFolder(), QStringLiteral("*.szo"));
+}
+
+bool ExistingCodes::wouldReplace(const QString& code) const
+{
+    if (code.isEmpty())
+        return false;
+    const QString name = fileNamePart(DirectSavePath(code));
+    for (const QString& existing : m_names) {
+        if (existing.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString HandOverFile()
+{
+    return QStringLiteral("c:\\tarkon\\velmora\\aktualis\\aktualis.dat");
+}
+
+HandOver handOverFromLines(const QStringList& lines)
+{
+    HandOver handOver;
+    handOver.code = LookupLineValue(lines, QStringLiteral("kód"));
+    handOver.name = LookupLineValue(lines, QStringLiteral("név"));
+    handOver.birthDate = LookupLineValue(lines, QStringLiteral("szül"));
+    handOver.sex =
+        LookupLineValue(lines, QStringLiteral("nem")) == QLatin1String("1") ? Sex::Boy : Sex::Girl;
+    return handOver;
+}
+
+std::optional<HandOver> HandOverInbox::take(Prompter& prompter)
+{
+    if (!fileExists(HandOverFile()))
+        return std::nullopt;
+    const QStringList lines = readLines(HandOverFile());
+    if (m_undeleted && *m_undeleted == lines)
+        return std::nullopt;
+    try {
+        deleteFile(HandOverFile());
+        m_undeleted.reset();
+    } catch (const FileError& error) {
+        m_undeleted = lines;
+        prompter.message(QStringLiteral("Az átadott adatokat („%1”) a program átvette, de a "
+                                        "fájlt nem tudta törölni: %2. Ugyanezeket az adatokat "
+                                        "nem veszi át újra.")
+                             .arg(HandOverFile(), error.message()));
+    }
+    return handOverFromLines(lines);
+}
+
+} // namespace vuziri
