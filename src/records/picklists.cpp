@@ -4,6 +4,7 @@
 #include "logicalpath.h"
 #include "textfile.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 #include <array>
@@ -50,7 +51,9 @@ QString PickListCaption(const ListKey& key)
 QStringList readPickList(const ListKey& key)
 {
     const QString path = PickListFile(key);
-    if (path.isEmpty() || !fileExists(path))
+    // Only a name that is not there at all is a missing list; a folder or an
+    // unreadable file of that name is reported.
+    if (path.isEmpty() || !QFileInfo::exists(hostPath(path)))
         return {};
     return readLines(path, ReadFailure::CannotOpen);
 }

@@ -69,6 +69,12 @@ HandOver handOverFromLines(const QStringList& lines)
     return handOver;
 }
 
+HandOverInbox::HandOverInbox(Remover remove) : m_remove(std::move(remove))
+{
+    if (!m_remove)
+        m_remove = [](const QString& path) { deleteFile(path); };
+}
+
 std::optional<HandOver> HandOverInbox::take(Prompter& prompter)
 {
     if (!fileExists(HandOverFile()))
@@ -77,7 +83,7 @@ std::optional<HandOver> HandOverInbox::take(Prompter& prompter)
     if (m_undeleted && *m_undeleted == lines)
         return std::nullopt;
     try {
-        deleteFile(HandOverFile());
+        m_remove(HandOverFile());
         m_undeleted.reset();
     } catch (const FileError& error) {
         m_undeleted = lines;

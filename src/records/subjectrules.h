@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The rules of the subject data dialog that need no window: which codes may
@@ -55,11 +56,16 @@ struct HandOver {
 // so that later activations do not overwrite what the user has typed since.
 class HandOverInbox {
 public:
+    using Remover = std::function<void(const QString& path)>;
+    // remove deletes the file (deleteFile); tests give one that fails.
+    explicit HandOverInbox(Remover remove = {});
+
     // Nothing when there is no file or its content was taken before. A file
     // that cannot be read throws FileError.
     [[nodiscard]] std::optional<HandOver> take(Prompter& prompter);
 
 private:
+    Remover m_remove;
     std::optional<QStringList> m_undeleted;
 };
 
