@@ -62,6 +62,8 @@ private Q_SLOTS:
     void closeRule();
     void closeBoxAndEscapeConfirm_data();
     void closeBoxAndEscapeConfirm();
+    void enterIsKesz_data();
+    void enterIsKesz();
     void fieldTheFileCannotHoldIsRefused_data();
     void fieldTheFileCannotHoldIsRefused();
     void handOverFillsTheFieldsOnce();
@@ -289,6 +291,31 @@ void TestSubjectDataDialog::closeBoxAndEscapeConfirm()
     QCOMPARE(w.subject.data().name, QStringLiteral("Minta"));
     QCOMPARE(w.subject.data().sex, Sex::Girl);
     QCOMPARE(caption.count(), 1);
+}
+
+void TestSubjectDataDialog::enterIsKesz_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("name field") << "Edit1";
+    QTest::newRow("place, a combo box") << "ComboBox3";
+}
+
+void TestSubjectDataDialog::enterIsKesz()
+{
+    QFETCH(QString, field);
+    Windows w;
+    QSignalSpy caption(&w.dialog, &TSzemAd::captionChanged);
+    w.dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
+    w.dialog.Edit4->setText(QStringLiteral("KB01"));
+    QWidget* target = field == QLatin1String("Edit1") ? static_cast<QWidget*>(w.dialog.Edit1)
+                                                       : w.dialog.ComboBox3->lineEdit();
+    target->setFocus();
+    QTest::keyClicks(target, QStringLiteral("Pecs"));
+    QTest::keyClick(target, Qt::Key_Return);
+    QVERIFY(!w.dialog.isVisible());
+    QCOMPARE(caption.count(), 1);
+    QCOMPARE(w.dialog.ComboBox3->count(), 0);
 }
 
 void TestSubjectDataDialog::fieldTheFileCannotHoldIsRefused_data()

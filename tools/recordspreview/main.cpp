@@ -1,0 +1,72 @@
+// Shows the subject data dialog, the list editor or the date picker with
+// sample data, for screenshots of the windows before the main menu reaches
+// them:
+//   recordspreview dialog|editor|picker
+// The drive folder comes from VUZIRI_DRIVE_C; the default installation is laid
+// out there when missing, and an examination "kb01.szo" is put in its archive
+// so that the overwrite indicator lights.
+#include "commandguard.h"
+#include "datepicker.h"
+#include "examinationsubject.h"
+#include "installation.h"
+#include "picklisteditor.h"
+#include "qtprompter.h"
+#include "subjectdatadialog.h"
+#include "subjectdatawidgets.h"
+#include "textfile.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+void fillSample(vuziri::TSzemAd& dialog)
+{
+    dialog.Edit4->setText(QStringLiteral("kb01"));
+    dialog.Edit1->setText(QStringLiteral("Kovács Árpád"));
+    dialog.RadioButton2->setChecked(true);
+    dialog.Edit2->setText(QStringLiteral("1990.3.5."));
+    dialog.Edit3->setText(QStringLiteral("2003.7.9."));
+    dialog.ComboBox3->setEditText(QStringLiteral("Szeged"));
+    dialog.ComboBox4->setEditText(QStringLiteral("pályaválasztás"));
+    dialog.ComboBox2->setEditText(QStringLiteral("nincs"));
+    dialog.ComboBox1->setEditText(QStringLiteral("Dr. Minta Mária"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("dialog");
+    vuziri::QtPrompter prompter;
+    vuziri::runGuarded(prompter, [] {
+        vuziri::Installation::layOutIfMissing();
+        const QString sample = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
+        if (!vuziri::fileExists(sample))
+            vuziri::writeLines(sample, {QStringLiteral("KB01=komp;")});
+    });
+
+    vuziri::ExaminationSubject subject;
+    vuziri::TVV_lista editor(prompter);
+    vuziri::TKalendForm picker;
+    vuziri::TSzemAd dialog(subject, prompter, editor, picker);
+    prompter.setParent(&dialog);
+    fillSample(dialog);
+    dialog.show();
+    if (mode == QLatin1String("editor")) {
+        QTimer::singleShot(300, &dialog, [&] {
+            dialog.Button1Click();
+            editor.move(dialog.geometry().topLeft() + QPoint(120, 140));
+        });
+    } else if (mode == QLatin1String("picker")) {
+        QTimer::singleShot(300, &dialog, [&] {
+            QTimer::singleShot(0, &picker, [&] { picker.setSelectedDate(QDate(2003, 7, 9)); });
+            std::ignore = picker.pick();
+        });
+    }
+    return QApplication::exec();
+}
