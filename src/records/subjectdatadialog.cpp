@@ -50,7 +50,7 @@ TSzemAd::TSzemAd(ExaminationSubject& subject, Prompter& prompter, TVV_lista& lis
     : QDialog(parent), m_subject(subject), m_prompter(prompter), m_listEditor(listEditor),
       m_datePicker(datePicker)
 {
-    setWindowTitle(dialogCaption);
+    setCaption(dialogCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     createControls();
@@ -240,10 +240,10 @@ void TSzemAd::Edit4Change()
 {
     m_subject.setCode(Edit4->text());
     Shape1->hide();
-    setWindowTitle(dialogCaption);
+    setCaption(dialogCaption);
     if (m_existing.wouldReplace(Edit4->text())) {
         Shape1->show();
-        setWindowTitle(overwriteCaption());
+        setCaption(overwriteCaption());
     }
 }
 
@@ -261,7 +261,15 @@ void TSzemAd::Timer1Timer()
     Shape1->setLook(IndicatorShape::Form::Square, QColor(255, 255, 0));
     if (Shape1->isHidden())
         return;
-    setWindowTitle(windowTitle() == overwriteCaption() ? QString() : overwriteCaption());
+    setCaption(m_caption == overwriteCaption() ? QString() : overwriteCaption());
+}
+
+void TSzemAd::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    // The window system shows the application's name in place of an empty
+    // title; a blank keeps the title bar blank.
+    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
 }
 
 void TSzemAd::Edit3Enter()

@@ -57,6 +57,9 @@ public:
     // shown and the code field has the focus.
     [[nodiscard]] bool FormCloseQuery();
 
+    // The caption as the dialog sets it; empty while the warning blinks off.
+    [[nodiscard]] const QString& caption() const { return m_caption; }
+
     QLineEdit* Edit4;
     QLabel* Label3;
     IndicatorShape* Shape1;
@@ -106,11 +109,13 @@ private:
     void loadSuggestionsQuietly();
     void reportOnce(const QString& message);
     [[nodiscard]] QString overwriteCaption() const;
+    void setCaption(const QString& caption);
 
     ExaminationSubject& m_subject;
     Prompter& m_prompter;
     TVV_lista& m_listEditor;
     TKalendForm& m_datePicker;
+    QString m_caption;
     ExistingCodes m_existing;
     HandOverInbox m_handOver;
     bool m_reportedThisShowing = false;

@@ -171,7 +171,7 @@ void TestSubjectDataDialog::overwriteIndicator()
     w.dialog.Edit4->insert(typed.toLower());
     QCOMPARE(w.dialog.Edit4->text(), typed);
     QCOMPARE(!w.dialog.Shape1->isHidden(), lit);
-    QCOMPARE(w.dialog.windowTitle(), lit ? "felülírásra kerül: " + typed
+    QCOMPARE(w.dialog.caption(), lit ? "felülírásra kerül: " + typed
                                          : QStringLiteral("Vuziri személyi adatok"));
 }
 
@@ -196,13 +196,15 @@ void TestSubjectDataDialog::indicatorBlinksAndGoesOffAtADeletedLetter()
         w.dialog.Timer1Timer();
         QCOMPARE(w.dialog.Shape1->form(), form);
         QCOMPARE(w.dialog.Shape1->colour(), colour);
-        QCOMPARE(w.dialog.windowTitle(), title);
+        QCOMPARE(w.dialog.caption(), title);
+        QVERIFY(!w.dialog.windowTitle().isEmpty());
+        QCOMPARE(w.dialog.windowTitle().trimmed(), title);
     }
     QTest::keyClick(w.dialog.Edit4, Qt::Key_Backspace);
     QVERIFY(w.dialog.Shape1->isHidden());
     for (int tick = 0; tick < 4; ++tick) {
         w.dialog.Timer1Timer();
-        QCOMPARE(w.dialog.windowTitle(), QStringLiteral("Vuziri személyi adatok"));
+        QCOMPARE(w.dialog.caption(), QStringLiteral("Vuziri személyi adatok"));
     }
 }
 
@@ -389,7 +391,7 @@ void TestSubjectDataDialog::newExamination()
     QVERIFY(w.dialog.RadioButton1->isChecked());
     QCOMPARE(w.subject.data().sex, Sex::Girl);
     QCOMPARE(w.dialog.Label1->text(), QStringLiteral("A vsz. életkora a vizsgálat időpontjában: "));
-    QCOMPARE(w.dialog.windowTitle(), QStringLiteral("Vuziri személyi adatok"));
+    QCOMPARE(w.dialog.caption(), QStringLiteral("Vuziri személyi adatok"));
 }
 
 void TestSubjectDataDialog::readingAFileShowsItsDataEvenWhenEqual()
