@@ -68,6 +68,9 @@ void TKalendForm::createControls()
     Calendar1->setNavigationBarVisible(false);
     Calendar1->setHorizontalHeaderFormat(QCalendarWidget::NoHorizontalHeader);
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Wide enough for the longest day name, " szomb.", in every column.
+    Calendar1->setMinimumWidth(
+        7 * NapokNeve->fontMetrics().horizontalAdvance(QStringLiteral(" szomb.  ")));
     BitBtn1 = new QPushButton(QStringLiteral("előző év"), this);
     BitBtn2 = new QPushButton(QStringLiteral("következő év"), this);
     PrevMonth = new QPushButton(QStringLiteral("előző hónap"), this);
@@ -76,8 +79,8 @@ void TKalendForm::createControls()
     BitBtn3 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn4 = new QPushButton(QStringLiteral("&súgó"), this);
     BitBtn5 = new QPushButton(QStringLiteral("mégse"), this);
-    for (QPushButton* button : {BitBtn1, BitBtn2, PrevMonth, nextMonth, Now, BitBtn3, BitBtn4,
-                                BitBtn5})
+    for (QPushButton* button :
+         {BitBtn1, BitBtn2, PrevMonth, nextMonth, Now, BitBtn3, BitBtn4, BitBtn5})
         button->setAutoDefault(false);
 
     connect(Calendar1, &QCalendarWidget::selectionChanged, this, &TKalendForm::Calendar1Click);

@@ -25,11 +25,10 @@ QString DateText(const QDate& date)
 QString MonthName(int month)
 {
     static const QStringList names = {
-        QStringLiteral("január"),    QStringLiteral("február"), QStringLiteral("március"),
-        QStringLiteral("április"),   QStringLiteral("május"),   QStringLiteral("június"),
-        QStringLiteral("július"),    QStringLiteral("augusztus"),
-        QStringLiteral("szeptember"), QStringLiteral("október"), QStringLiteral("november"),
-        QStringLiteral("december")};
+        QStringLiteral("január"),  QStringLiteral("február"),   QStringLiteral("március"),
+        QStringLiteral("április"), QStringLiteral("május"),     QStringLiteral("június"),
+        QStringLiteral("július"),  QStringLiteral("augusztus"), QStringLiteral("szeptember"),
+        QStringLiteral("október"), QStringLiteral("november"),  QStringLiteral("december")};
     return names.value(month - 1);
 }
 

@@ -137,8 +137,7 @@ void TSzemAd::connectControls()
     connect(Button4, &QPushButton::clicked, this, &TSzemAd::Button4Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TSzemAd::BitBtn1Click);
     connect(CheckBox1, &QCheckBox::toggled, &m_subject, &ExaminationSubject::setCodeIsFileName);
-    connect(CheckBox2, &QCheckBox::toggled, &m_subject,
-            &ExaminationSubject::setSaveWithoutDialog);
+    connect(CheckBox2, &QCheckBox::toggled, &m_subject, &ExaminationSubject::setSaveWithoutDialog);
     connect(&m_subject, &ExaminationSubject::changed, this, &TSzemAd::followSubject);
     connect(&m_subject, &ExaminationSubject::replaced, this, &TSzemAd::showSubject);
 }

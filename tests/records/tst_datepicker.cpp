@@ -42,8 +42,8 @@ void TestDatePicker::looksAsDesigned()
     QStringList names;
     for (int column = 0; column < picker.NapokNeve->columnCount(); ++column)
         names << picker.NapokNeve->item(0, column)->text();
-    QCOMPARE(names, (QStringList{" vas.", "hétfő", " kedd", "szerda", " csüt.", "péntek",
-                                 " szomb."}));
+    QCOMPARE(names,
+             (QStringList{" vas.", "hétfő", " kedd", "szerda", " csüt.", "péntek", " szomb."}));
     QCOMPARE(picker.NapokNeve->rowCount(), 1);
     QCOMPARE(picker.Calendar1->firstDayOfWeek(), Qt::Sunday);
     QVERIFY(!picker.Calendar1->isNavigationBarVisible());
@@ -64,15 +64,20 @@ void TestDatePicker::buttonsStepAndLabelsFollow_data()
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("month");
     QTest::newRow("December, next month")
-        << QDate(2005, 12, 15) << "nextMonth" << QDate(2006, 1, 15) << "2006." << "január.";
+        << QDate(2005, 12, 15) << "nextMonth" << QDate(2006, 1, 15) << "2006."
+        << "január.";
     QTest::newRow("January, previous month")
-        << QDate(2006, 1, 15) << "PrevMonth" << QDate(2005, 12, 15) << "2005." << "december.";
+        << QDate(2006, 1, 15) << "PrevMonth" << QDate(2005, 12, 15) << "2005."
+        << "december.";
     QTest::newRow("31st into April")
-        << QDate(2005, 3, 31) << "nextMonth" << QDate(2005, 4, 30) << "2005." << "április.";
+        << QDate(2005, 3, 31) << "nextMonth" << QDate(2005, 4, 30) << "2005."
+        << "április.";
     QTest::newRow("29 February, next year")
-        << QDate(2024, 2, 29) << "BitBtn2" << QDate(2025, 2, 28) << "2025." << "február.";
+        << QDate(2024, 2, 29) << "BitBtn2" << QDate(2025, 2, 28) << "2025."
+        << "február.";
     QTest::newRow("previous year")
-        << QDate(2000, 2, 29) << "BitBtn1" << QDate(1999, 2, 28) << "1999." << "február.";
+        << QDate(2000, 2, 29) << "BitBtn1" << QDate(1999, 2, 28) << "1999."
+        << "február.";
 }
 
 void TestDatePicker::buttonsStepAndLabelsFollow()
@@ -83,9 +88,9 @@ void TestDatePicker::buttonsStepAndLabelsFollow()
     TKalendForm picker;
     picker.setSelectedDate(from);
     const std::map<QString, QPushButton*> buttons = {{"BitBtn1", picker.BitBtn1},
-                                                      {"BitBtn2", picker.BitBtn2},
-                                                      {"PrevMonth", picker.PrevMonth},
-                                                      {"nextMonth", picker.nextMonth}};
+                                                     {"BitBtn2", picker.BitBtn2},
+                                                     {"PrevMonth", picker.PrevMonth},
+                                                     {"nextMonth", picker.nextMonth}};
     QTest::mouseClick(buttons.at(button), Qt::LeftButton);
     QCOMPARE(picker.selectedDate(), to);
     QCOMPARE(picker.Calendar1->yearShown(), to.year());

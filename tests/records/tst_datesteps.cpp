@@ -25,7 +25,8 @@ void TestDateSteps::steps_data()
     const int nextMonth = int(DateStep::NextMonth);
     QTest::newRow("December to January") << QDate(2005, 12, 15) << nextMonth << QDate(2006, 1, 15);
     QTest::newRow("January to December") << QDate(2006, 1, 15) << prevMonth << QDate(2005, 12, 15);
-    QTest::newRow("31st into a 30-day month") << QDate(2005, 3, 31) << nextMonth << QDate(2005, 4, 30);
+    QTest::newRow("31st into a 30-day month")
+        << QDate(2005, 3, 31) << nextMonth << QDate(2005, 4, 30);
     QTest::newRow("31 March back to February 2024")
         << QDate(2024, 3, 31) << prevMonth << QDate(2024, 2, 29);
     QTest::newRow("31 January to February 2100")
@@ -33,10 +34,12 @@ void TestDateSteps::steps_data()
     QTest::newRow("29 Feb 2024, next year") << QDate(2024, 2, 29) << nextYear << QDate(2025, 2, 28);
     QTest::newRow("29 Feb 2000, previous year")
         << QDate(2000, 2, 29) << prevYear << QDate(1999, 2, 28);
-    QTest::newRow("28 Feb 1900, next month") << QDate(1900, 2, 28) << nextMonth << QDate(1900, 3, 28);
+    QTest::newRow("28 Feb 1900, next month")
+        << QDate(1900, 2, 28) << nextMonth << QDate(1900, 3, 28);
     QTest::newRow("31 Jan 1900 to February")
         << QDate(1900, 1, 31) << nextMonth << QDate(1900, 2, 28);
-    QTest::newRow("31 Jan 2000 to February") << QDate(2000, 1, 31) << nextMonth << QDate(2000, 2, 29);
+    QTest::newRow("31 Jan 2000 to February")
+        << QDate(2000, 1, 31) << nextMonth << QDate(2000, 2, 29);
     QTest::newRow("day kept") << QDate(2003, 7, 9) << prevYear << QDate(2002, 7, 9);
 }
 
@@ -66,9 +69,9 @@ void TestDateSteps::monthNames()
     QStringList names;
     for (int month = 1; month <= 12; ++month)
         names << MonthName(month);
-    QCOMPARE(names, (QStringList{"január", "február", "március", "április", "május", "június",
-                                 "július", "augusztus", "szeptember", "október", "november",
-                                 "december"}));
+    QCOMPARE(names,
+             (QStringList{"január", "február", "március", "április", "május", "június", "július",
+                          "augusztus", "szeptember", "október", "november", "december"}));
 }
 
 QTEST_GUILESS_MAIN(TestDateSteps)

@@ -35,7 +35,8 @@ void TestPickListEditor::init()
     m_drive = std::make_unique<TempDrive>();
     m_prompter = ScriptedPrompter();
     m_drive->writeFile("tarkon/vuziri/vv.txt", "Dr. Kiss\r\n");
-    m_drive->writeFile("tarkon/vuziri/hely.txt", "Szeged\r\nP\xe9" "cs\r\n");
+    m_drive->writeFile("tarkon/vuziri/hely.txt", "Szeged\r\nP\xe9"
+                                                 "cs\r\n");
 }
 
 void TestPickListEditor::cleanup()
@@ -58,7 +59,8 @@ void TestPickListEditor::everyWayOutSaves()
     QCOMPARE(editor.windowTitle(), QStringLiteral("Vizsgálatvezetők listájának módosítása"));
     editor.openList(QStringLiteral("vv"));
     QVERIFY(editor.isVisible());
-    QCOMPARE(editor.windowTitle(), QStringLiteral("Vizsgálatvezetők listája: c:\\tarkon\\vuziri\\vv.txt"));
+    QCOMPARE(editor.windowTitle(),
+             QStringLiteral("Vizsgálatvezetők listája: c:\\tarkon\\vuziri\\vv.txt"));
     QCOMPARE(editor.Memo1->toPlainText(), QStringLiteral("Dr. Kiss"));
     editor.Memo1->moveCursor(QTextCursor::End);
     QTest::keyClick(editor.Memo1, Qt::Key_Return);
@@ -72,7 +74,8 @@ void TestPickListEditor::everyWayOutSaves()
     else
         QTest::keyClick(editor.Memo1, Qt::Key_Escape);
     QVERIFY(!editor.isVisible());
-    QCOMPARE(m_drive->readFile("tarkon/vuziri/vv.txt"), QByteArray("Dr. Kiss\r\nDr. \xd6kr\xf6s\r\n"));
+    QCOMPARE(m_drive->readFile("tarkon/vuziri/vv.txt"),
+             QByteArray("Dr. Kiss\r\nDr. \xd6kr\xf6s\r\n"));
     QVERIFY(m_prompter.messages.isEmpty());
 }
 
@@ -132,7 +135,8 @@ void TestPickListEditor::unwritableListKeepsTheEditorOpen()
         QCOMPARE(editor.listKey(), QStringLiteral("vv"));
         QCOMPARE(editor.Memo1->toPlainText(), QStringLiteral("Dr. Kiss\n") + line);
         QCOMPARE(m_prompter.messages.size(), attempt + 1);
-        QVERIFY2(m_prompter.messages.last().contains(message), qPrintable(m_prompter.messages.last()));
+        QVERIFY2(m_prompter.messages.last().contains(message),
+                 qPrintable(m_prompter.messages.last()));
     }
     QCOMPARE(m_drive->readFile("tarkon/vuziri/vv.txt"), QByteArray("Dr. Kiss\r\n"));
     if (readOnly)

@@ -28,15 +28,21 @@ void TestPickLists::filesAndCaptions_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("vv") << "vv" << "c:\\tarkon\\vuziri\\vv.txt"
+    QTest::newRow("vv") << "vv"
+                        << "c:\\tarkon\\vuziri\\vv.txt"
                         << "Vizsgálatvezetők listája: c:\\tarkon\\vuziri\\vv.txt";
-    QTest::newRow("dg") << "dg" << "c:\\tarkon\\vuziri\\dg.txt"
+    QTest::newRow("dg") << "dg"
+                        << "c:\\tarkon\\vuziri\\dg.txt"
                         << "megelőző diagnózis: c:\\tarkon\\vuziri\\dg.txt";
-    QTest::newRow("hely") << "hely" << "c:\\tarkon\\vuziri\\hely.txt"
+    QTest::newRow("hely") << "hely"
+                          << "c:\\tarkon\\vuziri\\hely.txt"
                           << "Vizsgálat helye: c:\\tarkon\\vuziri\\hely.txt";
-    QTest::newRow("cel") << "cel" << "c:\\tarkon\\vuziri\\cel.txt"
+    QTest::newRow("cel") << "cel"
+                         << "c:\\tarkon\\vuziri\\cel.txt"
                          << "Vizsgálat célja: c:\\tarkon\\vuziri\\cel.txt";
-    QTest::newRow("none") << "" << "" << "";
+    QTest::newRow("none") << ""
+                          << ""
+                          << "";
 }
 
 void TestPickLists::filesAndCaptions()
@@ -52,8 +58,8 @@ void TestPickLists::savedLines_data()
     QTest::addColumn<QStringList>("kept");
     QTest::newRow("last line end of the editor")
         << QStringList{"Dr. Kiss", "Dr. Nagy", ""} << QStringList{"Dr. Kiss", "Dr. Nagy"};
-    QTest::newRow("blank lines between")
-        << QStringList{"", "  ", "Dr. Kiss", "\t", "Dr. Nagy"} << QStringList{"Dr. Kiss", "Dr. Nagy"};
+    QTest::newRow("blank lines between") << QStringList{"", "  ", "Dr. Kiss", "\t", "Dr. Nagy"}
+                                         << QStringList{"Dr. Kiss", "Dr. Nagy"};
     QTest::newRow("repeated line kept once, first place")
         << QStringList{"Szeged", "Pécs", "Szeged"} << QStringList{"Szeged", "Pécs"};
     QTest::newRow("order as typed, case kept")
@@ -73,7 +79,8 @@ void TestPickLists::writesWindows1250Lines()
     QDir().mkpath(drive.host("tarkon/vuziri"));
     const QStringList saved = writePickList(QStringLiteral("hely"), {"Győr", "", "Pécs", "Győr"});
     QCOMPARE(saved, (QStringList{"Győr", "Pécs"}));
-    QCOMPARE(drive.readFile("tarkon/vuziri/hely.txt"), QByteArray("Gy\xf5r\r\nP\xe9" "cs\r\n"));
+    QCOMPARE(drive.readFile("tarkon/vuziri/hely.txt"), QByteArray("Gy\xf5r\r\nP\xe9"
+                                                                  "cs\r\n"));
     QCOMPARE(readPickList(QStringLiteral("hely")), saved);
     writePickList(QStringLiteral("hely"), {""});
     QCOMPARE(drive.readFile("tarkon/vuziri/hely.txt"), QByteArray());
@@ -102,9 +109,12 @@ void TestPickLists::unwritableListKeepsTheEarlierFile_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("message");
-    QTest::newRow("character outside Windows-1250") << "cyrillic" << "Б";
-    QTest::newRow("read-only") << "readonly" << "File access denied";
-    QTest::newRow("disk full") << "full" << "I/O error";
+    QTest::newRow("character outside Windows-1250") << "cyrillic"
+                                                    << "Б";
+    QTest::newRow("read-only") << "readonly"
+                               << "File access denied";
+    QTest::newRow("disk full") << "full"
+                               << "I/O error";
 }
 
 void TestPickLists::unwritableListKeepsTheEarlierFile()

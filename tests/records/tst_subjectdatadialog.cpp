@@ -93,14 +93,16 @@ void TestSubjectDataDialog::cleanup()
 
 void TestSubjectDataDialog::roundTripThroughASave()
 {
-    m_drive->writeFile("tarkon/vuziri/hely.txt", "Szeged\r\nP\xe9" "cs\r\n");
+    m_drive->writeFile("tarkon/vuziri/hely.txt", "Szeged\r\nP\xe9"
+                                                 "cs\r\n");
     Windows w;
     QSignalSpy caption(&w.dialog, &TSzemAd::captionChanged);
     QTimer::singleShot(0, &w.dialog, [&] {
         QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
         QTest::keyClicks(w.dialog.Edit4, QStringLiteral("kb01"));
         w.dialog.Edit1->setText(QStringLiteral("Kovács Árpád"));
-        QTest::mouseClick(w.dialog.RadioButton2, Qt::LeftButton, {}, QPoint(8, w.dialog.RadioButton2->height() / 2));
+        QTest::mouseClick(w.dialog.RadioButton2, Qt::LeftButton, {},
+                          QPoint(8, w.dialog.RadioButton2->height() / 2));
         QTest::keyClicks(w.dialog.Edit2, QStringLiteral("1990.3.5."));
         QTimer::singleShot(0, &w.picker, [&] {
             w.picker.setSelectedDate(QDate(2003, 7, 9));
@@ -117,13 +119,16 @@ void TestSubjectDataDialog::roundTripThroughASave()
     QCOMPARE(w.dialog.Edit4->text(), QStringLiteral("KB01"));
     QCOMPARE(w.dialog.Edit3->text(), QStringLiteral("2003.7.9."));
     QCOMPARE(caption.count(), 1);
-    QCOMPARE(caption.first().first().toString(), QStringLiteral("Vuziri vizsgálat: Kovács Árpád (KB01)"));
+    QCOMPARE(caption.first().first().toString(),
+             QStringLiteral("Vuziri vizsgálat: Kovács Árpád (KB01)"));
 
     ChoiceRecord record;
     ExaminationSaver saver(w.subject, record, w.prompter, {});
     QCOMPARE(saver.SaveItemClick(), SaveOutcome::Saved);
     QCOMPARE(fileLines(m_drive->readFile("tarkon/vuziri/archivum/kb01.szo"), 9),
-             QByteArray("KB01=komp;\r\nKov\xe1" "cs \xc1rp\xe1" "d\r\n1990.3.5.\r\n2003.7.9.\r\nP\xe9"
+             QByteArray("KB01=komp;\r\nKov\xe1"
+                        "cs \xc1rp\xe1"
+                        "d\r\n1990.3.5.\r\n2003.7.9.\r\nP\xe9"
                         "cs\r\n\r\n\r\n\r\n0\r"));
 
     Windows fresh;
@@ -154,10 +159,14 @@ void TestSubjectDataDialog::overwriteIndicator_data()
     QTest::addColumn<QString>("archived");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("lit");
-    QTest::newRow("abc.szo, ABC") << "abc.szo" << "ABC" << true;
-    QTest::newRow("ábc.szo, ÁBC") << "ábc.szo" << "ÁBC" << true;
-    QTest::newRow("a.b.szo, A.B") << "a.b.szo" << "A.B" << true;
-    QTest::newRow("a.b.szo, A") << "a.b.szo" << "A" << false;
+    QTest::newRow("abc.szo, ABC") << "abc.szo"
+                                  << "ABC" << true;
+    QTest::newRow("ábc.szo, ÁBC") << "ábc.szo"
+                                  << "ÁBC" << true;
+    QTest::newRow("a.b.szo, A.B") << "a.b.szo"
+                                  << "A.B" << true;
+    QTest::newRow("a.b.szo, A") << "a.b.szo"
+                                << "A" << false;
 }
 
 void TestSubjectDataDialog::overwriteIndicator()
@@ -171,8 +180,8 @@ void TestSubjectDataDialog::overwriteIndicator()
     w.dialog.Edit4->insert(typed.toLower());
     QCOMPARE(w.dialog.Edit4->text(), typed);
     QCOMPARE(!w.dialog.Shape1->isHidden(), lit);
-    QCOMPARE(w.dialog.caption(), lit ? "felülírásra kerül: " + typed
-                                         : QStringLiteral("Vuziri személyi adatok"));
+    QCOMPARE(w.dialog.caption(),
+             lit ? "felülírásra kerül: " + typed : QStringLiteral("Vuziri személyi adatok"));
 }
 
 void TestSubjectDataDialog::indicatorBlinksAndGoesOffAtADeletedLetter()
@@ -226,23 +235,32 @@ void TestSubjectDataDialog::closeRule_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "Adjon kódot a VSZ-nek!";
-    QTest::newRow("INDEX") << "INDEX" << "Tiltott kód: \"index\"";
-    QTest::newRow("Info") << "Info" << "Tiltott kód: \"info\"";
-    QTest::newRow("..\\X") << "..\\X" << "„\\” karakter";
-    QTest::newRow(".X") << ".X" << "nem kezdődhet ponttal";
-    QTest::newRow("NUL") << "NUL" << "eszköznév";
-    QTest::newRow("a tab") << "A\tB" << "vezérlőkarakter";
-    QTest::newRow("a Cyrillic letter") << "KБ01" << "„Б” karakter";
-    QTest::newRow("KB01") << "KB01" << "";
+    QTest::newRow("empty") << ""
+                           << "Adjon kódot a VSZ-nek!";
+    QTest::newRow("INDEX") << "INDEX"
+                           << "Tiltott kód: \"index\"";
+    QTest::newRow("Info") << "Info"
+                          << "Tiltott kód: \"info\"";
+    QTest::newRow("..\\X") << "..\\X"
+                           << "„\\” karakter";
+    QTest::newRow(".X") << ".X"
+                        << "nem kezdődhet ponttal";
+    QTest::newRow("NUL") << "NUL"
+                         << "eszköznév";
+    QTest::newRow("a tab") << "A\tB"
+                           << "vezérlőkarakter";
+    QTest::newRow("a Cyrillic letter") << "KБ01"
+                                       << "„Б” karakter";
+    QTest::newRow("KB01") << "KB01"
+                          << "";
 }
 
 void TestSubjectDataDialog::closeRule()
 {
     QFETCH(QString, code);
     QFETCH(QString, message);
-    for (const QString& way : {QStringLiteral("Kész"), QStringLiteral("close box"),
-                               QStringLiteral("Escape")}) {
+    for (const QString& way :
+         {QStringLiteral("Kész"), QStringLiteral("close box"), QStringLiteral("Escape")}) {
         Windows w;
         w.dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
@@ -261,7 +279,8 @@ void TestSubjectDataDialog::closeRule()
         }
         QVERIFY2(w.dialog.isVisible(), qPrintable(way));
         QCOMPARE(w.prompter.messages.size(), 1);
-        QVERIFY2(w.prompter.messages.first().contains(message), qPrintable(w.prompter.messages.first()));
+        QVERIFY2(w.prompter.messages.first().contains(message),
+                 qPrintable(w.prompter.messages.first()));
         QCOMPARE(QApplication::focusWidget(), w.dialog.Edit4);
     }
 }
@@ -282,7 +301,8 @@ void TestSubjectDataDialog::closeBoxAndEscapeConfirm()
     QTimer::singleShot(0, &w.dialog, [&] {
         w.dialog.Edit4->setText(QStringLiteral("KB02"));
         w.dialog.Edit1->setText(QStringLiteral("Minta"));
-        QTest::mouseClick(w.dialog.RadioButton2, Qt::LeftButton, {}, QPoint(8, w.dialog.RadioButton2->height() / 2));
+        QTest::mouseClick(w.dialog.RadioButton2, Qt::LeftButton, {},
+                          QPoint(8, w.dialog.RadioButton2->height() / 2));
         if (escape)
             QTest::keyClick(w.dialog.Edit1, Qt::Key_Escape);
         else
@@ -311,7 +331,7 @@ void TestSubjectDataDialog::enterIsKesz()
     QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
     w.dialog.Edit4->setText(QStringLiteral("KB01"));
     QWidget* target = field == QLatin1String("Edit1") ? static_cast<QWidget*>(w.dialog.Edit1)
-                                                       : w.dialog.ComboBox3->lineEdit();
+                                                      : w.dialog.ComboBox3->lineEdit();
     target->setFocus();
     QTest::keyClicks(target, QStringLiteral("Pecs"));
     QTest::keyClick(target, Qt::Key_Return);
@@ -325,10 +345,12 @@ void TestSubjectDataDialog::fieldTheFileCannotHoldIsRefused_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     QTest::newRow("pasted line break")
-        << "Kiss\nPéter" << "A vizsgált személy neve nem tárolható: sortörést tartalmaz.";
+        << "Kiss\nPéter"
+        << "A vizsgált személy neve nem tárolható: sortörést tartalmaz.";
     QTest::newRow("outside Windows-1250")
-        << "Борис" << "A vizsgált személy neve nem tárolható: a(z) „Б” karakter nem írható "
-                      "Windows-1250 kódlapú fájlba.";
+        << "Борис"
+        << "A vizsgált személy neve nem tárolható: a(z) „Б” karakter nem írható "
+           "Windows-1250 kódlapú fájlba.";
 }
 
 void TestSubjectDataDialog::fieldTheFileCannotHoldIsRefused()
@@ -375,17 +397,19 @@ void TestSubjectDataDialog::newExamination()
 {
     Windows w;
     w.subject.setCode(QStringLiteral("KB01"));
-    w.subject.setData({QStringLiteral("Minta"), QStringLiteral("1990."), QStringLiteral("2024.1.2."),
-                       QStringLiteral("Szeged"), QStringLiteral("kutatás"), QStringLiteral("dg"),
-                       QStringLiteral("Dr. X"), Sex::Girl});
+    w.subject.setData({QStringLiteral("Minta"), QStringLiteral("1990."),
+                       QStringLiteral("2024.1.2."), QStringLiteral("Szeged"),
+                       QStringLiteral("kutatás"), QStringLiteral("dg"), QStringLiteral("Dr. X"),
+                       Sex::Girl});
     w.dialog.Edit2->setText(QStringLiteral("unconfirmed"));
     w.dialog.prepareNewExamination();
     QCOMPARE(w.dialog.Edit4->text(), QString());
     QCOMPARE(w.dialog.Edit1->text(), QStringLiteral("Név Nélkül"));
     for (QLineEdit* edit : {w.dialog.Edit2, w.dialog.Edit3})
         QCOMPARE(edit->text(), QString());
-    for (QComboBox* box : {static_cast<QComboBox*>(w.dialog.ComboBox1), static_cast<QComboBox*>(w.dialog.ComboBox2),
-                           static_cast<QComboBox*>(w.dialog.ComboBox3)})
+    for (QComboBox* box :
+         {static_cast<QComboBox*>(w.dialog.ComboBox1), static_cast<QComboBox*>(w.dialog.ComboBox2),
+          static_cast<QComboBox*>(w.dialog.ComboBox3)})
         QCOMPARE(box->currentText(), QString());
     QCOMPARE(w.dialog.ComboBox4->currentText(), QStringLiteral("kutatás"));
     QVERIFY(w.dialog.RadioButton1->isChecked());

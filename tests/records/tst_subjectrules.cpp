@@ -36,14 +36,21 @@ void TestSubjectRules::closeRule_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("refusal");
     const QString other = QStringLiteral("Kérem, adjon másik kódot!");
-    QTest::newRow("empty") << "" << "Adjon kódot a VSZ-nek!";
-    QTest::newRow("reserved index") << "INDEX" << "Tiltott kód: \"index\"";
-    QTest::newRow("reserved, mixed case") << "Info" << "Tiltott kód: \"info\"";
-    QTest::newRow("reserved 000") << "000" << "Tiltott kód: \"000\"";
-    QTest::newRow("reserved tanulj") << "TANULJ" << "Tiltott kód: \"tanulj\"";
+    QTest::newRow("empty") << ""
+                           << "Adjon kódot a VSZ-nek!";
+    QTest::newRow("reserved index") << "INDEX"
+                                    << "Tiltott kód: \"index\"";
+    QTest::newRow("reserved, mixed case") << "Info"
+                                          << "Tiltott kód: \"info\"";
+    QTest::newRow("reserved 000") << "000"
+                                  << "Tiltott kód: \"000\"";
+    QTest::newRow("reserved tanulj") << "TANULJ"
+                                     << "Tiltott kód: \"tanulj\"";
     QTest::newRow("backslash")
-        << "..\\X" << "A vizsgálat kódja nem lehet fájlnév, mert „\\” karakter van benne. " + other;
-    QTest::newRow("leading dot") << ".X" << "A vizsgálat kódja nem kezdődhet ponttal. " + other;
+        << "..\\X"
+        << "A vizsgálat kódja nem lehet fájlnév, mert „\\” karakter van benne. " + other;
+    QTest::newRow("leading dot") << ".X"
+                                 << "A vizsgálat kódja nem kezdődhet ponttal. " + other;
     QTest::newRow("tab") << "A\tB"
                          << "A vizsgálat kódja nem lehet fájlnév, mert vezérlőkarakter (U+0009) "
                             "van benne. " +
@@ -52,16 +59,25 @@ void TestSubjectRules::closeRule_data()
                               << "A vizsgálat kódja nem tárolható: a(z) „Б” karakter nem írható "
                                  "Windows-1250 kódlapú fájlba. " +
                                      other;
-    QTest::newRow("device NUL") << "NUL" << "A(z) „NUL” kód eszköznév, nem lehet fájlnév. " + other;
+    QTest::newRow("device NUL") << "NUL"
+                                << "A(z) „NUL” kód eszköznév, nem lehet fájlnév. " + other;
     QTest::newRow("device before a dot, any case")
-        << "nul.szo" << "A(z) „nul.szo” kód eszköznév, nem lehet fájlnév. " + other;
-    QTest::newRow("device COM9") << "COM9" << "A(z) „COM9” kód eszköznév, nem lehet fájlnév. " + other;
-    QTest::newRow("device lpt1") << "lpt1" << "A(z) „lpt1” kód eszköznév, nem lehet fájlnév. " + other;
-    QTest::newRow("COM0 is a name") << "COM0" << "";
-    QTest::newRow("CONTO is a name") << "CONTO" << "";
-    QTest::newRow("device name after the dot") << "A.NUL" << "";
-    QTest::newRow("plain") << "KB01" << "";
-    QTest::newRow("accented") << "ÁBC" << "";
+        << "nul.szo"
+        << "A(z) „nul.szo” kód eszköznév, nem lehet fájlnév. " + other;
+    QTest::newRow("device COM9") << "COM9"
+                                 << "A(z) „COM9” kód eszköznév, nem lehet fájlnév. " + other;
+    QTest::newRow("device lpt1") << "lpt1"
+                                 << "A(z) „lpt1” kód eszköznév, nem lehet fájlnév. " + other;
+    QTest::newRow("COM0 is a name") << "COM0"
+                                    << "";
+    QTest::newRow("CONTO is a name") << "CONTO"
+                                     << "";
+    QTest::newRow("device name after the dot") << "A.NUL"
+                                               << "";
+    QTest::newRow("plain") << "KB01"
+                           << "";
+    QTest::newRow("accented") << "ÁBC"
+                              << "";
 }
 
 void TestSubjectRules::closeRule()
@@ -87,9 +103,12 @@ void TestSubjectRules::codeIsUpperCaseLetterByLetter_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("ascii") << "kb01" << "KB01";
-    QTest::newRow("hungarian") << "őrült ábc" << "ŐRÜLT ÁBC";
-    QTest::newRow("sharp s stays one letter") << "straße" << "STRAßE";
+    QTest::newRow("ascii") << "kb01"
+                           << "KB01";
+    QTest::newRow("hungarian") << "őrült ábc"
+                               << "ŐRÜLT ÁBC";
+    QTest::newRow("sharp s stays one letter") << "straße"
+                                              << "STRAßE";
 }
 
 void TestSubjectRules::codeIsUpperCaseLetterByLetter()
@@ -128,9 +147,10 @@ void TestSubjectRules::newExaminationKeepsAimAndSex()
 {
     ExaminationSubject subject;
     subject.setCode(QStringLiteral("KB01"));
-    SubjectData d{QStringLiteral("Minta"), QStringLiteral("1990."), QStringLiteral("2024.1.2."),
-                  QStringLiteral("Szeged"), QStringLiteral("kutatás"), QStringLiteral("dg"),
-                  QStringLiteral("Dr. X"), Sex::Girl};
+    SubjectData d{QStringLiteral("Minta"),     QStringLiteral("1990."),
+                  QStringLiteral("2024.1.2."), QStringLiteral("Szeged"),
+                  QStringLiteral("kutatás"),   QStringLiteral("dg"),
+                  QStringLiteral("Dr. X"),     Sex::Girl};
     subject.setData(d);
     QSignalSpy replaced(&subject, &ExaminationSubject::replaced);
     subject.resetForNewExamination();
@@ -148,14 +168,22 @@ void TestSubjectRules::overwriteTest_data()
     QTest::addColumn<QString>("archived");
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("lit");
-    QTest::newRow("abc.szo, ABC") << "abc.szo" << "ABC" << true;
-    QTest::newRow("ábc.szo, ÁBC") << "ábc.szo" << "ÁBC" << true;
-    QTest::newRow("Ábc.szo, ÁBC") << "Ábc.szo" << "ÁBC" << true;
-    QTest::newRow("a.b.szo, A.B") << "a.b.szo" << "A.B" << true;
-    QTest::newRow("a.b.szo, A") << "a.b.szo" << "A" << false;
-    QTest::newRow("KB01.SZO, KB01") << "KB01.SZO" << "KB01" << true;
-    QTest::newRow("abc.szo, AB") << "abc.szo" << "AB" << false;
-    QTest::newRow("abc.szo, empty") << "abc.szo" << "" << false;
+    QTest::newRow("abc.szo, ABC") << "abc.szo"
+                                  << "ABC" << true;
+    QTest::newRow("ábc.szo, ÁBC") << "ábc.szo"
+                                  << "ÁBC" << true;
+    QTest::newRow("Ábc.szo, ÁBC") << "Ábc.szo"
+                                  << "ÁBC" << true;
+    QTest::newRow("a.b.szo, A.B") << "a.b.szo"
+                                  << "A.B" << true;
+    QTest::newRow("a.b.szo, A") << "a.b.szo"
+                                << "A" << false;
+    QTest::newRow("KB01.SZO, KB01") << "KB01.SZO"
+                                    << "KB01" << true;
+    QTest::newRow("abc.szo, AB") << "abc.szo"
+                                 << "AB" << false;
+    QTest::newRow("abc.szo, empty") << "abc.szo"
+                                    << "" << false;
 }
 
 void TestSubjectRules::overwriteTest()
@@ -187,17 +215,25 @@ void TestSubjectRules::handOverKeys_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("birthDate");
     QTest::addColumn<bool>("boy");
-    QTest::newRow("missing birth date, nem=0")
-        << "partial.dat" << "X1" << "Minta" << "" << false;
-    QTest::newRow("név=a=b is another key, nem=1")
-        << "full.dat" << "kb01" << "Kovács Árpád" << "1990.3.5." << true;
-    QTest::newRow("empty code, no ';', nem=\"1 \"") << "odd.dat" << "" << "" << "" << false;
+    QTest::newRow("missing birth date, nem=0") << "partial.dat"
+                                               << "X1"
+                                               << "Minta"
+                                               << "" << false;
+    QTest::newRow("név=a=b is another key, nem=1") << "full.dat"
+                                                   << "kb01"
+                                                   << "Kovács Árpád"
+                                                   << "1990.3.5." << true;
+    QTest::newRow("empty code, no ';', nem=\"1 \"") << "odd.dat"
+                                                    << ""
+                                                    << ""
+                                                    << "" << false;
 }
 
 void TestSubjectRules::handOverKeys()
 {
     QFETCH(QString, fixtureName);
-    const HandOver h = handOverFromLines(splitLines(decodeWindows1250(fixture("handover/" + fixtureName))));
+    const HandOver h =
+        handOverFromLines(splitLines(decodeWindows1250(fixture("handover/" + fixtureName))));
     QTEST(h.code, "code");
     QTEST(h.name, "name");
     QTEST(h.birthDate, "birthDate");
@@ -223,7 +259,8 @@ void TestSubjectRules::undeletableHandOverIsTakenOnce()
 {
     TempDrive drive;
     ScriptedPrompter prompter;
-    HandOverInbox inbox([](const QString&) { throw FileError(QStringLiteral("File access denied")); });
+    HandOverInbox inbox(
+        [](const QString&) { throw FileError(QStringLiteral("File access denied")); });
     drive.writeFile("tarkon/velmora/aktualis/aktualis.dat", fixture("handover/partial.dat"));
     QVERIFY(inbox.take(prompter));
     QCOMPARE(prompter.messages.size(), 1);
