@@ -54,6 +54,7 @@ private Q_SLOTS:
     void cleanup();
     void roundTripThroughASave();
     void codeIsUpperCaseWithTheCursorInPlace();
+    void tabOrderFollowsTheLayout();
     void overwriteIndicator_data();
     void overwriteIndicator();
     void indicatorBlinksAndGoesOffAtADeletedLetter();
@@ -152,6 +153,24 @@ void TestSubjectDataDialog::codeIsUpperCaseWithTheCursorInPlace()
     QCOMPARE(w.dialog.Edit4->text(), QStringLiteral("AßXB"));
     QCOMPARE(w.dialog.Edit4->cursorPosition(), 3);
     QCOMPARE(w.subject.code(), QStringLiteral("AßXB"));
+}
+
+void TestSubjectDataDialog::tabOrderFollowsTheLayout()
+{
+    Windows w;
+    TSzemAd& d = w.dialog;
+    const QList<QWidget*> expected = {
+        d.Edit4,     d.CheckBox1, d.CheckBox2, d.Edit1,   d.RadioButton1, d.RadioButton2,
+        d.Edit2,     d.Edit3,     d.ComboBox3, d.Button3, d.ComboBox4,    d.Button4,
+        d.ComboBox2, d.Button2,   d.ComboBox1, d.Button1, d.BitBtn1};
+    QList<QWidget*> chain;
+    QWidget* widget = d.Edit4;
+    do {
+        if (expected.contains(widget))
+            chain.append(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != d.Edit4);
+    QCOMPARE(chain, expected);
 }
 
 void TestSubjectDataDialog::overwriteIndicator_data()
