@@ -82,6 +82,7 @@ void TKalendForm::createControls()
     for (QPushButton* button :
          {BitBtn1, BitBtn2, PrevMonth, nextMonth, Now, BitBtn3, BitBtn4, BitBtn5})
         button->setAutoDefault(false);
+    BitBtn3->setDefault(true);
 
     connect(Calendar1, &QCalendarWidget::selectionChanged, this, &TKalendForm::Calendar1Click);
     connect(Calendar1, &QCalendarWidget::activated, this, &TKalendForm::Calendar1DblClick);
