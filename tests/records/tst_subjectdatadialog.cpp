@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -380,7 +381,10 @@ void TestSubjectDataDialog::fieldTheFileCannotHoldIsRefused()
     w.dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
     w.dialog.Edit4->setText(QStringLiteral("KB01"));
-    w.dialog.Edit1->setText(name);
+    w.dialog.Edit1->clear();
+    QGuiApplication::clipboard()->setText(name);
+    w.dialog.Edit1->paste();
+    QCOMPARE(w.dialog.Edit1->text(), name);
     QTest::mouseClick(w.dialog.BitBtn1, Qt::LeftButton);
     w.dialog.close();
     QVERIFY(w.dialog.isVisible());
