@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -60,6 +61,8 @@ int main(int argc, char* argv[])
     if (mode == QLatin1String("editor")) {
         QTimer::singleShot(300, &dialog, [&] {
             dialog.Button1Click();
+            if (editor.Memo1->toPlainText().isEmpty())
+                editor.Memo1->setPlainText(QStringLiteral("Dr. Minta Mária\nDr. Kovács Péter\n"));
             editor.move(dialog.geometry().topLeft() + QPoint(120, 140));
         });
     } else if (mode == QLatin1String("picker")) {
