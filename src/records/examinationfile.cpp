@@ -153,9 +153,12 @@ void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& sub
     subject.setCode(LineKey(first));
     subject.setData(subjectFromLines(lines));
     record.setEntryMode(mode);
-    if (mode == EntryMode::SimplifiedEntry)
+    if (mode == EntryMode::SimplifiedEntry) {
+        // A previous subject's pictures must not come back on a later switch
+        // to picture marking.
+        record.clearCodes();
         readTables(lines, SubjectLineCount, record);
-    else
+    } else
         readCodes(lines, SubjectLineCount, record);
     const qsizetype notesStart = SubjectLineCount + choiceLineCount(mode);
     subject.setNotes(lines.mid(std::min(notesStart, lines.size())));
@@ -168,6 +171,7 @@ void ReadExaminationFile(const QString& path, ExaminationSubject& subject, Choic
     ApplyExaminationFileLines(lines, subject, record);
     CountMarks(record);
     EvaluateReactions(record);
+    CheckTableCompleteness(record);
 }
 
 } // namespace vuziri

@@ -155,7 +155,9 @@ void TestChoiceRecord::clearingKeepsEvaluationUntilTheNextRun()
     QCOMPARE(record.evaluation().plusCount, before.plusCount);
     QCOMPARE(record.evaluation().factorReaction, before.factorReaction);
     QCOMPARE(record.evaluation().vectorConstellation, before.vectorConstellation);
-    QCOMPARE(record.evaluation().tableIncomplete, before.tableIncomplete);
+    QVERIFY(before.tableIncomplete[0]);
+    // Empty tables are never incomplete: no caption blinks beside them.
+    QCOMPARE(record.evaluation().tableIncomplete, (std::array<bool, 4>{}));
     QCOMPARE(record.code(1, 1, 1), QStringLiteral("I.5.h"));
 
     EvaluateAll(record);
@@ -182,7 +184,7 @@ void TestChoiceRecord::clearResetsRecordButNotEntryMode()
     QCOMPARE(record.currentProfile(), 1);
     QCOMPARE(record.currentSeries(), 1);
     QCOMPARE(record.entryMode(), EntryMode::SimplifiedEntry);
-    QCOMPARE(record.evaluation().tableIncomplete, flags);
+    QCOMPARE(record.evaluation().tableIncomplete, (std::array<bool, 4>{}));
 }
 
 void TestChoiceRecord::flagsChangeOnlyInCompletenessCheck()
