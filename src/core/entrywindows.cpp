@@ -38,6 +38,31 @@ EntryWindows::~EntryWindows()
     delete m_tables.data();
 }
 
+TTabl2& EntryWindows::tables()
+{
+    return *m_tables;
+}
+
+TNyerspontbevitel& EntryWindows::marking()
+{
+    return *m_marking;
+}
+
+TKepForm& EntryWindows::currentPicture()
+{
+    return *m_currentPicture;
+}
+
+TSorozatForm& EntryWindows::series()
+{
+    return *m_series;
+}
+
+TKepNeForm& EntryWindows::disclaimer()
+{
+    return *m_disclaimer;
+}
+
 // Marks entered by hand would be replaced by the tables that the codes give:
 // the examiner is asked first, and they are replaced only once picture
 // marking is accepted, so a save never pairs hand marks with other codes.

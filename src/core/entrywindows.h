@@ -30,11 +30,11 @@ public:
     // "&Egyszerűsített bevitel": simplified entry in the choice tables.
     void Egyszerstettbevitel1Click();
 
-    [[nodiscard]] TTabl2& tables() { return *m_tables; }
-    [[nodiscard]] TNyerspontbevitel& marking() { return *m_marking; }
-    [[nodiscard]] TKepForm& currentPicture() { return *m_currentPicture; }
-    [[nodiscard]] TSorozatForm& series() { return *m_series; }
-    [[nodiscard]] TKepNeForm& disclaimer() { return *m_disclaimer; }
+    [[nodiscard]] TTabl2& tables();
+    [[nodiscard]] TNyerspontbevitel& marking();
+    [[nodiscard]] TKepForm& currentPicture();
+    [[nodiscard]] TSorozatForm& series();
+    [[nodiscard]] TKepNeForm& disclaimer();
 
 private:
     ChoiceRecord& m_record;
