@@ -25,6 +25,22 @@ void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
+// The largest font in which every line of the reminder fits the memo, so the
+// lines break where they were written; a narrower screen font still wraps.
+QFont memoFont(QFont font, int width)
+{
+    for (int pixels = 13; pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (const QString& line : disclaimerLines())
+            fits = fits && metrics.horizontalAdvance(line) <= width;
+        if (fits)
+            break;
+    }
+    return font;
+}
+
 } // namespace
 
 QStringList disclaimerLines()
@@ -53,11 +69,11 @@ TKepNeForm::TKepNeForm(QWidget* owner) : QDialog(owner)
     Image1->setScaledContents(true);
 
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setGeometry(48, 6, clientWidth - 54, clientHeight - panelHeight - 12);
+    Memo1->setGeometry(46, 4, clientWidth - 48, clientHeight - panelHeight - 8);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setFont(memoFont(Memo1->font(), Memo1->width() - 24));
     Memo1->setPlainText(disclaimerLines().join(QLatin1Char('\n')));
     paint(Memo1->viewport(), QPalette::Base, paper);
     paint(Memo1, QPalette::Base, paper);

@@ -62,9 +62,9 @@ void PictureView::paintPlaceholder(QPainter& painter)
     painter.fillRect(rect(), QColor(220, 220, 220));
     painter.setPen(QColor(160, 0, 0));
     QFont small = font();
-    small.setPixelSize(qBound(7, height() / 6, 12));
+    small.setPixelSize(qBound(8, width() / 5, 14));
     painter.setFont(small);
-    painter.drawText(rect().adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextWrapAnywhere,
+    painter.drawText(rect().adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextWordWrap,
                      placeholderText());
 }
 
