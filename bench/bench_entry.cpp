@@ -116,7 +116,7 @@ int main(int argc, char** argv)
     const double model = modelUs(alone);
     out << "press on a picture to repainted tables and captions: " << withWindows
         << " us median of " << presses << " (goal < 2000 us)\n";
-    out << "baseline, PressPicture alone: " << model << " us median; ratio "
-        << withWindows / model << "\n";
+    out << "baseline, PressPicture alone: " << model << " us median; ratio " << withWindows / model
+        << "\n";
     return 0;
 }

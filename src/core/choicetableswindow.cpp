@@ -252,8 +252,7 @@ void TTabl2::onRecordChanged()
 
 bool TTabl2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress
-        || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space)
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space)
         return QWidget::eventFilter(watched, event);
     for (int n = 0; n < 4; ++n) {
         if (watched == m_grids[n])

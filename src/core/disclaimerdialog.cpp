@@ -57,8 +57,8 @@ QStringList disclaimerLines()
 TKepNeForm::TKepNeForm(QWidget* owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("Fontos figyelmeztetés ! ! !"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(clientWidth, clientHeight);
     paint(this, QPalette::Window, paper);

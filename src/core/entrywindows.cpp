@@ -22,8 +22,8 @@ EntryWindows::EntryWindows(ChoiceRecord& record, Prompter& prompter, QWidget* ow
     m_tables = new TTabl2(record, prompter, owner);
     m_series = new TSorozatForm(owner);
     m_currentPicture = new TKepForm(owner);
-    m_marking = new TNyerspontbevitel(record, prompter, *m_tables, *m_currentPicture, *m_series,
-                                      owner);
+    m_marking =
+        new TNyerspontbevitel(record, prompter, *m_tables, *m_currentPicture, *m_series, owner);
     m_disclaimer = new TKepNeForm(owner);
 }
 

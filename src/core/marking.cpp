@@ -145,8 +145,7 @@ PressOutcome PressPicture(ChoiceRecord& record, const QString& code, Qt::MouseBu
     const QString stored = code.left(CodeCapacity);
     const bool left = button == Qt::LeftButton;
     const bool right = button == Qt::RightButton;
-    if (stored.isEmpty() || (!left && !right)
-        || record.entryMode() != EntryMode::PictureMarking)
+    if (stored.isEmpty() || (!left && !right) || record.entryMode() != EntryMode::PictureMarking)
         return {false, false, before};
     const ChoiceRecord::Batch batch(record);
     PressOutcome outcome{false, false, before};

@@ -78,8 +78,7 @@ QPixmap missingGlyph()
 } // namespace
 
 TNyerspontbevitel::TNyerspontbevitel(ChoiceRecord& record, Prompter& prompter, TTabl2& tables,
-                                     TKepForm& currentPicture, TSorozatForm& series,
-                                     QWidget* owner)
+                                     TKepForm& currentPicture, TSorozatForm& series, QWidget* owner)
     : QWidget(owner, Qt::Tool), m_record(record), m_prompter(prompter), m_tables(tables),
       m_currentPicture(currentPicture), m_series(series)
 {
@@ -156,8 +155,8 @@ void TNyerspontbevitel::createSeriesControls()
     TabSet1->setDrawBase(false);
     TabSet1->setExpanding(false);
     TabSet1->setUsesScrollButtons(false);
-    for (const char* text : {"1. sorozat", "2. sorozat", "3. sorozat", "4. sorozat", "5. sorozat",
-                             "6. sorozat "})
+    for (const char* text :
+         {"1. sorozat", "2. sorozat", "3. sorozat", "4. sorozat", "5. sorozat", "6. sorozat "})
         TabSet1->addTab(QString::fromUtf8(text));
     TabSet1->setGeometry(frameX, tabY, 509 - frameX, 22);
     for (int series = 1; series <= SeriesCount; ++series)
@@ -212,8 +211,7 @@ void TNyerspontbevitel::Button11MouseDown(int k, Qt::MouseButton button)
 void TNyerspontbevitel::Button11MouseMove(int k)
 {
     const int series = m_record.currentSeries();
-    m_tables.NextFreeCellHighlight(m_record.currentProfile(),
-                                   FactorOfCode(PictureCode(series, k)));
+    m_tables.NextFreeCellHighlight(m_record.currentProfile(), FactorOfCode(PictureCode(series, k)));
     m_images[k - 1]->setToolTip(PictureHint(m_colours[k - 1]));
     const QString path = BitmapPath(series, k);
     if (path == m_lastShownPath)

@@ -17,9 +17,8 @@ void keepOnScreen(QWidget& window)
     if (primary == nullptr)
         return;
     const QRect available = primary->availableGeometry();
-    window.move(available.topLeft() + QPoint(available.width() - frame.width(),
-                                              available.height() - frame.height())
-                                              / 2);
+    window.move(available.topLeft() +
+                QPoint(available.width() - frame.width(), available.height() - frame.height()) / 2);
 }
 
 } // namespace vuziri

@@ -15,8 +15,8 @@ const QSize placeholderSize(240, 120);
 
 TSorozatForm::TSorozatForm(QWidget* owner) : QWidget(owner, Qt::Tool)
 {
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QString());
     Image1 = new PictureView(this);
     fitToPicture();

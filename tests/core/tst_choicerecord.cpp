@@ -239,8 +239,8 @@ void TestChoiceRecord::tablesDifferFromCodes_data()
     QTest::newRow("hand mark without codes") << QStringList{} << QStringList{"1/-/3/2"} << true;
     QTest::newRow("same count, another row")
         << QStringList{"1/1/1=I.5.h"} << QStringList{"1/+/0/0"} << true;
-    QTest::newRow("codes without their marks") << QStringList{"2/6/2=VI.1.m"} << QStringList{}
-                                               << true;
+    QTest::newRow("codes without their marks")
+        << QStringList{"2/6/2=VI.1.m"} << QStringList{} << true;
 }
 
 void TestChoiceRecord::tablesDifferFromCodes()

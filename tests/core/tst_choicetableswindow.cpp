@@ -96,8 +96,10 @@ void TestChoiceTablesWindow::entryOnStringGrid3()
     window.show();
     QTableWidget* grid = window.grid(3);
     grid->setFocus();
-    const std::map<QChar, Qt::Key> keys = {{'s', Qt::Key_Space}, {'r', Qt::Key_Right},
-                                           {'d', Qt::Key_Down},  {'l', Qt::Key_Left},
+    const std::map<QChar, Qt::Key> keys = {{'s', Qt::Key_Space},
+                                           {'r', Qt::Key_Right},
+                                           {'d', Qt::Key_Down},
+                                           {'l', Qt::Key_Left},
                                            {'u', Qt::Key_Up}};
     for (const QChar action : actions) {
         if (action == 'c')

@@ -23,14 +23,13 @@ void TestDisclaimerDialog::showsTheReminderExactly()
     QCOMPARE(dialog.size(), QSize(306, 165));
     QVERIFY(dialog.memo()->isReadOnly());
     const QStringList lines = dialog.memo()->toPlainText().split(QLatin1Char('\n'));
-    const QStringList expected = {
-        QStringLiteral("A programban megjelenő képek csak a VSZ. "),
-        QStringLiteral("eredeti papírképekről történt választásainak "),
-        QStringLiteral("jelöléséhez a tévedés kizárása végett jelennek "),
-        QStringLiteral("meg. Azok segítségével a képernyőről "),
-        QStringLiteral("választani nem szabad!!! Ha nem fogadja el ezt "),
-        QStringLiteral("a feltételt, kattintson a \"mégse\" gombra és "),
-        QStringLiteral("folytassa az \"egyszerűsített bevitel\"-lel.")};
+    const QStringList expected = {QStringLiteral("A programban megjelenő képek csak a VSZ. "),
+                                  QStringLiteral("eredeti papírképekről történt választásainak "),
+                                  QStringLiteral("jelöléséhez a tévedés kizárása végett jelennek "),
+                                  QStringLiteral("meg. Azok segítségével a képernyőről "),
+                                  QStringLiteral("választani nem szabad!!! Ha nem fogadja el ezt "),
+                                  QStringLiteral("a feltételt, kattintson a \"mégse\" gombra és "),
+                                  QStringLiteral("folytassa az \"egyszerűsített bevitel\"-lel.")};
     QCOMPARE(lines, expected);
     QCOMPARE(dialog.acceptButton()->text(), QStringLiteral("elfogadom"));
     QCOMPARE(dialog.declineButton()->text(), QStringLiteral("mégse"));

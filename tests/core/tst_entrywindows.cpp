@@ -103,11 +103,11 @@ void TestEntryWindows::leavingSimplifiedEntry_data()
     QTest::addColumn<bool>("rebuilt");
     QTest::addColumn<EntryMode>("mode");
     QTest::newRow("No") << true << false << "" << false << EntryMode::SimplifiedEntry;
-    QTest::newRow("Yes, elfogadom") << true << true << "elfogadom" << true
-                                    << EntryMode::PictureMarking;
+    QTest::newRow("Yes, elfogadom")
+        << true << true << "elfogadom" << true << EntryMode::PictureMarking;
     QTest::newRow("Yes, mégse") << true << true << "mégse" << false << EntryMode::SimplifiedEntry;
-    QTest::newRow("no hand marks") << false << false << "elfogadom" << true
-                                   << EntryMode::PictureMarking;
+    QTest::newRow("no hand marks")
+        << false << false << "elfogadom" << true << EntryMode::PictureMarking;
 }
 
 void TestEntryWindows::leavingSimplifiedEntry()

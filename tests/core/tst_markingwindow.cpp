@@ -88,9 +88,9 @@ QStringList gridTexts(const TTabl2& tables)
 QStringList expectedTexts(const ChoiceRecord& record)
 {
     QStringList texts;
-    for (const auto& [profile, sign] : {std::pair{1, Sign::Liked}, std::pair{2, Sign::Liked},
-                                        std::pair{1, Sign::Disliked},
-                                        std::pair{2, Sign::Disliked}}) {
+    for (const auto& [profile, sign] :
+         {std::pair{1, Sign::Liked}, std::pair{2, Sign::Liked}, std::pair{1, Sign::Disliked},
+          std::pair{2, Sign::Disliked}}) {
         for (int row = 0; row < MarkRows; ++row) {
             for (int column = 0; column < FactorCount; ++column)
                 texts << record.table(profile, sign).cellText(row, column);
@@ -137,8 +137,8 @@ void TestMarkingWindow::wholeProfileByPresses()
     for (const Press& press : wholeProfile()) {
         expected.setCurrentSeries(press.series);
         const StateColour before = MarkerColours(expected)[press.position - 1];
-        const PressOutcome outcome = PressPicture(
-            expected, PictureCode(press.series, press.position), press.button, before);
+        const PressOutcome outcome =
+            PressPicture(expected, PictureCode(press.series, press.position), press.button, before);
         if (outcome.refused)
             refusedPosition = press.position;
         if (keyboard) {
@@ -251,8 +251,7 @@ void TestMarkingWindow::newExaminationShowsTheClearedRecord()
     QTest::mouseClick(window.image(1), Qt::LeftButton);
     selectSeriesByMouse(window, 4);
     for (int position = 1; position <= 4; ++position)
-        QTest::mouseClick(window.image(position),
-                          position <= 2 ? Qt::LeftButton : Qt::RightButton);
+        QTest::mouseClick(window.image(position), position <= 2 ? Qt::LeftButton : Qt::RightButton);
     window.Timer1Timer();
     QCOMPARE(fillOf(window.profileLamp(2)), colourOf(StateColour::Red));
     QCOMPARE(fillOf(window.frame(1)), colourOf(StateColour::Green));
@@ -321,14 +320,15 @@ void TestMarkingWindow::seriesButtonWarnsThenShowsTheLastSeries()
     EntryFixture fixture;
     TNyerspontbevitel& window = fixture.windows->marking();
     window.show();
+    QCOMPARE(window.tabs()->tabText(5), QStringLiteral("6. sorozat "));
     selectSeriesByMouse(window, 5);
     TSorozatForm& series = fixture.windows->series();
     QVERIFY(!series.isVisible());
     QVERIFY(series.image().path().endsWith(QStringLiteral("5.bmp")));
     QTest::mouseClick(window.seriesButton(), Qt::LeftButton);
     QCOMPARE(fixture.prompter.messages,
-             QStringList{
-                 QStringLiteral("A képsorozatok csak a vizsgálati szituáció gyakorlására alkalmasak!!!")});
+             QStringList{QStringLiteral(
+                 "A képsorozatok csak a vizsgálati szituáció gyakorlására alkalmasak!!!")});
     QVERIFY(series.isVisible());
     QVERIFY(!series.image().isPlaceholder());
     QCOMPARE(series.size(), series.image().pictureSize());

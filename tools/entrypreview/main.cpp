@@ -5,7 +5,7 @@
 // into OUTDIR. Scenes: "marking" (picture marking, default), "simplified"
 // (simplified entry with hand marks), "placeholder" (2_5.bmp and led3off.bmp
 // missing). With --stay the windows stay open for a screenshot of the whole
-// screen; the disclaimer is then shown last and left open.
+// screen; in picture marking the disclaimer is then shown again and left open.
 #include "choicerecord.h"
 #include "choicetableswindow.h"
 #include "currentpicturewindow.h"
@@ -137,6 +137,8 @@ int main(int argc, char** argv)
     saveAll(windows, folder);
     if (!stay)
         return 0;
+    if (scene == QLatin1String("simplified"))
+        return app.exec();
     QTimer::singleShot(300, &disclaimer, [&] { static_cast<void>(disclaimer.showModal()); });
     return app.exec();
 }
