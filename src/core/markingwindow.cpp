@@ -201,6 +201,8 @@ void TNyerspontbevitel::RefreshMarkers()
 
 void TNyerspontbevitel::Button11MouseDown(int k, Qt::MouseButton button)
 {
+    if (k < 1 || k > PositionCount)
+        return;
     const QString code = PictureCode(m_record.currentSeries(), k);
     const PressOutcome outcome = PressPicture(m_record, code, button, m_colours[k - 1]);
     if (outcome.refused)
@@ -210,6 +212,8 @@ void TNyerspontbevitel::Button11MouseDown(int k, Qt::MouseButton button)
 
 void TNyerspontbevitel::Button11MouseMove(int k)
 {
+    if (k < 1 || k > PositionCount)
+        return;
     const int series = m_record.currentSeries();
     m_tables.NextFreeCellHighlight(m_record.currentProfile(), FactorOfCode(PictureCode(series, k)));
     m_images[k - 1]->setToolTip(PictureHint(m_colours[k - 1]));
