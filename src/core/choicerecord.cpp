@@ -156,6 +156,7 @@ void ChoiceRecord::clearTables()
         table.clear();
     for (auto& row : m_reactionRows)
         row.fill(QString());
+    m_evaluation.tableIncomplete.fill(false);
     notifyChanged();
 }
 
@@ -187,10 +188,9 @@ ChoiceRecord::Batch::~Batch()
     Q_EMIT m_record.changed();
 }
 
-void RebuildMarkTables(ChoiceRecord& record)
+std::array<MarkTable, 4> MarkTablesFromCodes(const ChoiceRecord& record)
 {
-    const ChoiceRecord::Batch batch(record);
-    record.clearTables();
+    std::array<MarkTable, 4> tables;
     for (int profile = 1; profile <= ProfileCount; ++profile) {
         for (int series = 1; series <= SeriesCount; ++series) {
             for (int slot = 1; slot <= SlotCount; ++slot) {
@@ -198,11 +198,35 @@ void RebuildMarkTables(ChoiceRecord& record)
                 if (!column)
                     continue;
                 const Sign sign = slot <= 2 ? Sign::Liked : Sign::Disliked;
-                MarkTable& table = record.table(profile, sign);
+                MarkTable& table = tables[ChoiceRecord::tableIndex(profile, sign)];
                 if (const auto row = NextFreeRow(table, sign, *column))
                     table.setMarked(*row, *column, true);
             }
         }
+    }
+    return tables;
+}
+
+bool TablesDifferFromCodes(const ChoiceRecord& record)
+{
+    const std::array<MarkTable, 4> derived = MarkTablesFromCodes(record);
+    for (int profile = 1; profile <= ProfileCount; ++profile) {
+        for (const Sign sign : {Sign::Liked, Sign::Disliked}) {
+            if (record.table(profile, sign) != derived[ChoiceRecord::tableIndex(profile, sign)])
+                return true;
+        }
+    }
+    return false;
+}
+
+void RebuildMarkTables(ChoiceRecord& record)
+{
+    const std::array<MarkTable, 4> derived = MarkTablesFromCodes(record);
+    const ChoiceRecord::Batch batch(record);
+    record.clearTables();
+    for (int profile = 1; profile <= ProfileCount; ++profile) {
+        for (const Sign sign : {Sign::Liked, Sign::Disliked})
+            record.table(profile, sign) = derived[ChoiceRecord::tableIndex(profile, sign)];
     }
     EvaluateAll(record);
 }

@@ -94,7 +94,8 @@ public:
     // Every code empty, tables and reaction rows empty, profile 1, series 1;
     // the entry mode stays.
     void clear();
-    // Empties the four mark tables and both reaction rows; counts and
+    // Empties the four mark tables and both reaction rows and clears the four
+    // incomplete flags, so no caption blinks beside an empty table; counts and
     // constellations keep their values until the next evaluation.
     void clearTables();
     // Empties every code.
@@ -137,6 +138,13 @@ private:
 // row 5, disliked marks downward from row 0, as on the paper profile sheet;
 // none when the column is full.
 [[nodiscard]] std::optional<int> NextFreeRow(const MarkTable& table, Sign sign, int column);
+
+// The mark tables that the codes give, in tableIndex order (I+, I-, II+, II-).
+[[nodiscard]] std::array<MarkTable, 4> MarkTablesFromCodes(const ChoiceRecord& record);
+
+// True when the tables hold something else than the codes give: marks entered
+// by hand in simplified entry that a rebuild would replace.
+[[nodiscard]] bool TablesDifferFromCodes(const ChoiceRecord& record);
 
 // Derives the four mark tables from the codes, then runs CountMarks,
 // EvaluateReactions and CheckTableCompleteness.

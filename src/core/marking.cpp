@@ -145,7 +145,7 @@ PressOutcome PressPicture(ChoiceRecord& record, const QString& code, Qt::MouseBu
     const QString stored = code.left(CodeCapacity);
     const bool left = button == Qt::LeftButton;
     const bool right = button == Qt::RightButton;
-    if (stored.isEmpty() || (!left && !right))
+    if (stored.isEmpty() || (!left && !right) || record.entryMode() != EntryMode::PictureMarking)
         return {false, false, before};
     const ChoiceRecord::Batch batch(record);
     PressOutcome outcome{false, false, before};
@@ -190,7 +190,8 @@ LampState NextLampState(const ChoiceRecord& record, const LampState& previous)
     for (int series = 1; series <= SeriesCount; ++series)
         next.series[series - 1] =
             lampOf(ProgressOf(record, profile, series), previous.series[series - 1]);
-    next.profile[profile - 1] = profileLampOf(record, profile);
+    for (int lamp = 1; lamp <= ProfileCount; ++lamp)
+        next.profile[lamp - 1] = profileLampOf(record, lamp);
     return next;
 }
 

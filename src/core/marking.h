@@ -57,8 +57,10 @@ struct PressOutcome {
 };
 
 // A press with button on the picture showing code, whose frame has the colour
-// before: fills or empties a slot of the current profile and series and
-// rebuilds the mark tables after every acting press, a refused one included.
+// before. Only in picture marking: in simplified entry the rebuild would wipe
+// the marks entered by hand, so a press does nothing. It fills or empties a
+// slot of the current profile and series and rebuilds the mark tables after
+// every acting press, a refused one included.
 // A left press on green or a right press on red removes the choice; a left or
 // right press on white adds one; anything else does nothing.
 PressOutcome PressPicture(ChoiceRecord& record, const QString& code, Qt::MouseButton button,
@@ -82,7 +84,8 @@ struct LampState {
 // One tick of the lamp timer for the current profile: a partial series
 // changes between red and white on every tick; the first series that is not
 // complete sets the profile lamp (partial: steady red, empty: white), green
-// when all six are complete. The other profile's lamp keeps its colour.
+// when all six are complete. Both profile lamps follow the record, so an
+// empty profile never keeps a lamp of an earlier examination.
 [[nodiscard]] LampState NextLampState(const ChoiceRecord& record, const LampState& previous);
 
 } // namespace vuziri

@@ -142,9 +142,12 @@ void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& sub
                                                                 : EntryMode::PictureMarking;
     subject.replace(LineKey(first), subjectFromLines(lines));
     record.setEntryMode(mode);
-    if (mode == EntryMode::SimplifiedEntry)
+    if (mode == EntryMode::SimplifiedEntry) {
+        // A previous subject's pictures must not come back on a later switch
+        // to picture marking.
+        record.clearCodes();
         readTables(lines, SubjectLineCount, record);
-    else
+    } else
         readCodes(lines, SubjectLineCount, record);
     const qsizetype notesStart = SubjectLineCount + choiceLineCount(mode);
     subject.setNotes(lines.mid(std::min(notesStart, lines.size())));
@@ -157,6 +160,7 @@ void ReadExaminationFile(const QString& path, ExaminationSubject& subject, Choic
     ApplyExaminationFileLines(lines, subject, record);
     CountMarks(record);
     EvaluateReactions(record);
+    CheckTableCompleteness(record);
 }
 
 } // namespace vuziri

@@ -40,11 +40,12 @@ void WriteExaminationFile(const QString& path, const ExaminationSubject& subject
                           const ChoiceRecord& record);
 
 // Fills the subject, the entry mode, the notes and the part of the record that
-// the layout holds; missing lines read as empty. No evaluation.
+// the layout holds (simplified entry empties the codes); missing lines read as
+// empty. No evaluation.
 void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& subject,
                                ChoiceRecord& record);
 
-// Reads the file, then CountMarks and EvaluateReactions.
+// Reads the file, then CountMarks, EvaluateReactions and CheckTableCompleteness.
 void ReadExaminationFile(const QString& path, ExaminationSubject& subject, ChoiceRecord& record);
 
 } // namespace vuziri

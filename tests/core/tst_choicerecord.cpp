@@ -1,4 +1,6 @@
 #include "choicerecord.h"
+#include "examinationfile.h"
+#include "examinationsubject.h"
 #include "reactions.h"
 #include "tempdrive.h"
 
@@ -64,6 +66,9 @@ private Q_SLOTS:
     void clearingKeepsEvaluationUntilTheNextRun();
     void clearResetsRecordButNotEntryMode();
     void flagsChangeOnlyInCompletenessCheck();
+    void simplifiedEntryFileReplacesEarlierChoices();
+    void tablesDifferFromCodes_data();
+    void tablesDifferFromCodes();
     void toggleCell_data();
     void toggleCell();
     void operationsSignalOnce();
@@ -155,7 +160,9 @@ void TestChoiceRecord::clearingKeepsEvaluationUntilTheNextRun()
     QCOMPARE(record.evaluation().plusCount, before.plusCount);
     QCOMPARE(record.evaluation().factorReaction, before.factorReaction);
     QCOMPARE(record.evaluation().vectorConstellation, before.vectorConstellation);
-    QCOMPARE(record.evaluation().tableIncomplete, before.tableIncomplete);
+    QVERIFY(before.tableIncomplete[0]);
+    // Empty tables are never incomplete: no caption blinks beside them.
+    QCOMPARE(record.evaluation().tableIncomplete, (std::array<bool, 4>{}));
     QCOMPARE(record.code(1, 1, 1), QStringLiteral("I.5.h"));
 
     EvaluateAll(record);
@@ -182,7 +189,7 @@ void TestChoiceRecord::clearResetsRecordButNotEntryMode()
     QCOMPARE(record.currentProfile(), 1);
     QCOMPARE(record.currentSeries(), 1);
     QCOMPARE(record.entryMode(), EntryMode::SimplifiedEntry);
-    QCOMPARE(record.evaluation().tableIncomplete, flags);
+    QCOMPARE(record.evaluation().tableIncomplete, (std::array<bool, 4>{}));
 }
 
 void TestChoiceRecord::flagsChangeOnlyInCompletenessCheck()
@@ -203,6 +210,54 @@ void TestChoiceRecord::flagsChangeOnlyInCompletenessCheck()
     CheckTableCompleteness(record);
     const std::array<bool, 4> checked{false, false, false, true};
     QCOMPARE(record.evaluation().tableIncomplete, checked);
+}
+
+// An earlier examination's pictures and blinking flags must not survive the
+// reading of a simplified-entry file.
+void TestChoiceRecord::simplifiedEntryFileReplacesEarlierChoices()
+{
+    ChoiceRecord record;
+    setCodes(record, {"2/3/4=III.8.p"});
+    RebuildMarkTables(record);
+    QVERIFY(record.evaluation().tableIncomplete[3]);
+    m_drive->writeFile(QStringLiteral("x.szo"), "K=egysz;\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n1\r\n"
+                                                "XXXX----\r\nXXXX----\r\n");
+    ExaminationSubject subject;
+    ReadExaminationFile(m_drive->host(QStringLiteral("x.szo")), subject, record);
+    QCOMPARE(record.code(2, 3, 4), QString());
+    QCOMPARE(record.evaluation().tableIncomplete, (std::array<bool, 4>{true, false, false, false}));
+}
+
+void TestChoiceRecord::tablesDifferFromCodes_data()
+{
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QStringList>("handMarks"); // "profile/sign/row/column", sign + or -
+    QTest::addColumn<bool>("differ");
+    QTest::newRow("nothing at all") << QStringList{} << QStringList{} << false;
+    QTest::newRow("tables rebuilt from the codes")
+        << QStringList{"1/1/1=I.5.h", "2/1/3=I.1.k"} << QStringList{"1/+/5/0", "2/-/0/4"} << false;
+    QTest::newRow("hand mark without codes") << QStringList{} << QStringList{"1/-/3/2"} << true;
+    QTest::newRow("same count, another row")
+        << QStringList{"1/1/1=I.5.h"} << QStringList{"1/+/0/0"} << true;
+    QTest::newRow("codes without their marks")
+        << QStringList{"2/6/2=VI.1.m"} << QStringList{} << true;
+}
+
+void TestChoiceRecord::tablesDifferFromCodes()
+{
+    QFETCH(QStringList, codes);
+    QFETCH(QStringList, handMarks);
+    QFETCH(bool, differ);
+    ChoiceRecord record;
+    setCodes(record, codes);
+    for (const QString& mark : handMarks) {
+        const QStringList part = mark.split('/');
+        const Sign sign = part[1] == "+" ? Sign::Liked : Sign::Disliked;
+        record.table(part[0].toInt(), sign).setMarked(part[2].toInt(), part[3].toInt(), true);
+    }
+    QCOMPARE(TablesDifferFromCodes(record), differ);
+    RebuildMarkTables(record);
+    QVERIFY(!TablesDifferFromCodes(record));
 }
 
 void TestChoiceRecord::toggleCell_data()

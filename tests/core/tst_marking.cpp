@@ -254,7 +254,7 @@ void TestMarking::lamps_data()
                                                {Green, White}};
     QTest::newRow("nothing chosen")
         << "000000" << LampState{{Green, Red, White, White, White, White}, {Green, Red}}
-        << LampState{{White, White, White, White, White, White}, {White, Red}};
+        << LampState{{White, White, White, White, White, White}, {White, White}};
     QTest::newRow("one slot left in the last series")
         << "444443" << white << LampState{{Green, Green, Green, Green, Green, Red}, {Red, White}};
 }
