@@ -8,6 +8,13 @@ FileError::FileError(QString message) : m_message(std::move(message)), m_utf8(m_
 {
 }
 
+FileError FileError::naming(const QString& file) const
+{
+    FileError named = *this;
+    named.m_file = file;
+    return named;
+}
+
 FileError FileError::fromErrno(int error)
 {
     switch (error) {
