@@ -18,6 +18,14 @@ bool isForeignByte(unsigned char b)
     return b == 0x00 || b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98;
 }
 
+QString foreignByteText(unsigned char b)
+{
+    if (b == 0)
+        return QStringLiteral("NUL bájt áll a sorban");
+    return QStringLiteral("a Windows-1250 kódlapon nem értelmezett bájt áll a sorban: 0x") +
+           QString::number(b, 16).toUpper();
+}
+
 // The first foreign byte of each line, numbered as splitLines numbers lines.
 void checkBytes(const QByteArray& bytes, QList<FormatProblem>& problems)
 {
@@ -31,13 +39,7 @@ void checkBytes(const QByteArray& bytes, QList<FormatProblem>& problems)
             ++line;
             reported = false;
         } else if (isForeignByte(b) && !reported) {
-            problems.append({line, b == 0 ? QStringLiteral("NUL bájt áll a sorban")
-                                          : QStringLiteral("a Windows-1250 kódlapon nem "
-                                                           "értelmezett bájt áll a sorban: 0x%1")
-                                                .arg(b, 2, 16, QLatin1Char('0'))
-                                                .toUpper()
-                                                .replace(QLatin1String("0X"),
-                                                         QLatin1String("0x"))});
+            problems.append({line, foreignByteText(b)});
             reported = true;
         }
     }
