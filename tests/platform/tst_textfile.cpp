@@ -3,10 +3,19 @@
 #include "tempdrive.h"
 #include "textfile.h"
 
+#include "indexpage.h"
+#include "logicalpath.h"
+
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vuziri;
 
@@ -29,6 +38,13 @@ private Q_SLOTS:
     void errorTexts();
     void missingFileMessages();
     void listingByMaskAndOrder();
+    void fileNameBytesRoundTrip_data();
+    void fileNameBytesRoundTrip();
+    void onlyOrdinaryFilesAreRead_data();
+    void onlyOrdinaryFilesAreRead();
+    void twoWritersNeverListATemporaryFile();
+    void replaceGoesThroughALinkAndKeepsTheMode();
+    void readOnceSharesInstalledFilesOnly();
 };
 
 void TestTextFile::hungarianLettersRoundTripWithCrLf()
@@ -172,6 +188,117 @@ void TestTextFile::listingByMaskAndOrder()
              QStringList({"A.htm", "b.htm", "c.html", "INDEX.HTM"}));
     QCOMPARE(listFolder(html, QStringLiteral("*.szo")), QStringList{"k.szo"});
     QVERIFY_THROWS_EXCEPTION(FileError, std::ignore = listFolder(QStringLiteral("c:\\nincs"), QStringLiteral("*")));
+}
+
+void TestTextFile::fileNameBytesRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("UTF-8") << QByteArray("b\xc3\xa9la.htm") << QStringLiteral("béla.htm");
+    const auto stray = [](char16_t b) { return QString(QChar(char16_t(0xDC00 + b))); };
+    QTest::newRow("Windows-1250 byte")
+        << QByteArray("b\xe9la.htm") << "b" + stray(0xE9) + "la.htm";
+    QTest::newRow("cut sequence at the end") << QByteArray("a\xc3") << "a" + stray(0xC3);
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << stray(0xC0) + stray(0xAF);
+    QTest::newRow("encoded surrogate")
+        << QByteArray("\xed\xa0\x80") << stray(0xED) + stray(0xA0) + stray(0x80);
+}
+
+void TestTextFile::fileNameBytesRoundTrip()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QCOMPARE(decodeFileName(bytes), name);
+    QCOMPARE(encodeFileName(name), bytes);
+}
+
+void TestTextFile::onlyOrdinaryFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("FIFO") << "fifo" << "File not found";
+    QTest::newRow("folder") << "folder" << "File access denied";
+    QTest::newRow("device") << "device" << "File not found";
+}
+
+void TestTextFile::onlyOrdinaryFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    TempDrive drive;
+    const QString host = drive.host(QStringLiteral("tarkon/vuziri/vv.txt"));
+    QDir().mkpath(drive.host(QStringLiteral("tarkon/vuziri")));
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(host).constData(), 0644) == 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(host));
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), host));
+    try {
+        std::ignore = readLines(file);
+        QFAIL("read something that is not an ordinary file");
+    } catch (const FileError& error) {
+        QCOMPARE(error.message(), message);
+        QCOMPARE(error.file(), file);
+    }
+}
+
+void TestTextFile::twoWritersNeverListATemporaryFile()
+{
+    TempDrive drive;
+    for (const char* page : {"a.htm", "b.htm", "c.htm"})
+        drive.writeFile(QStringLiteral("tarkon/vuziri/html/") + QLatin1String(page), "1\r\n2\r\n");
+    std::atomic<int> failures = 0;
+    const auto writer = [&] {
+        for (int round = 0; round < 150; ++round) {
+            try {
+                WriteIndexPage();
+                if (readLines(HtmlFolder() + QStringLiteral("000.htm")).join(' ').contains(
+                        QStringLiteral("000.htm")))
+                    ++failures;
+            } catch (const FileError&) {
+                ++failures;
+            }
+        }
+    };
+    std::thread first(writer);
+    std::thread second(writer);
+    first.join();
+    second.join();
+    QCOMPARE(failures.load(), 0);
+    QCOMPARE(QDir(drive.host(QStringLiteral("tarkon/vuziri/html")))
+                 .entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"000.htm", "a.htm", "b.htm", "c.htm"}));
+}
+
+void TestTextFile::replaceGoesThroughALinkAndKeepsTheMode()
+{
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/valodi.txt"), "old\r\n");
+    const QString target = drive.host(QStringLiteral("tarkon/vuziri/valodi.txt"));
+    QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
+    QVERIFY(QFile::link(target, drive.host(QStringLiteral("tarkon/vuziri/vv.txt"))));
+    writeLines(file, {QStringLiteral("new")});
+    QVERIFY(QFileInfo(drive.host(QStringLiteral("tarkon/vuziri/vv.txt"))).isSymLink());
+    QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/valodi.txt")), QByteArray("new\r\n"));
+    struct stat info {};
+    QVERIFY(::stat(QFile::encodeName(target).constData(), &info) == 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+}
+
+void TestTextFile::readOnceSharesInstalledFilesOnly()
+{
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
+    drive.writeFile(QStringLiteral("tarkon/vuziri/archivum/a.szo"), "old\r\n");
+    const QString examination = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\a.szo");
+    const ReadOnce shared;
+    QCOMPARE(readLines(file), QStringList{"old"});
+    QCOMPARE(readLines(examination), QStringList{"old"});
+    drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "new\r\n");
+    drive.writeFile(QStringLiteral("tarkon/vuziri/archivum/a.szo"), "new\r\n");
+    QCOMPARE(readLines(file), QStringList{"old"});
+    QCOMPARE(readLines(examination), QStringList{"new"});
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
