@@ -42,7 +42,7 @@ QString failureLine(const QString& input, const FileError& error, const QString&
 {
     if (error.file().isEmpty() || error.file() == input || purpose.isEmpty())
         return input + QStringLiteral(": ") + error.message();
-    return logicalPath(error.file()) + QStringLiteral(": ") + error.message() +
+    return error.file() + QStringLiteral(": ") + error.message() +
            QStringLiteral(" (") + purpose + QLatin1Char(')');
 }
 

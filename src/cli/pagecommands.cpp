@@ -190,7 +190,10 @@ int index(QStringList args, Streams& io)
     try {
         WriteIndexPage();
     } catch (const FileError& error) {
-        io.err << failureLine(page, error, QStringLiteral("kellett az index (000.htm) lapjához"))
+        // The pages are read by host path; the message names them as the program does.
+        const FileError named =
+            error.file().isEmpty() ? error : error.naming(logicalPath(error.file()));
+        io.err << failureLine(page, named, QStringLiteral("kellett az index (000.htm) lapjához"))
                << Qt::endl;
         return Failure;
     }

@@ -308,9 +308,21 @@ int utf8SequenceAt(const QByteArray& bytes, qsizetype i, char32_t& code)
 
 constexpr char16_t strayByteBase = 0xDC00;
 
-bool isStrayByte(QChar c)
+// A lone low surrogate of the kept range; the low half of a surrogate pair
+// (a character outside the BMP) is text, whatever its value.
+bool isStrayByte(const QString& name, qsizetype i)
 {
-    return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF;
+    const char16_t c = name.at(i).unicode();
+    return c >= 0xDC80 && c <= 0xDCFF && (i == 0 || !name.at(i - 1).isHighSurrogate());
+}
+
+bool hasStrayByte(const QString& name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (isStrayByte(name, i))
+            return true;
+    }
+    return false;
 }
 
 QString decodeWithStrayBytes(const QByteArray& bytes)
@@ -529,17 +541,17 @@ QString decodeFileName(const QByteArray& bytes)
 
 QByteArray encodeFileName(const QString& name)
 {
-    if (std::none_of(name.begin(), name.end(), isStrayByte))
+    if (!hasStrayByte(name))
         return name.toUtf8();
     QByteArray bytes;
     for (qsizetype i = 0; i < name.size();) {
-        if (isStrayByte(name.at(i))) {
+        if (isStrayByte(name, i)) {
             bytes += char(name.at(i).unicode() - strayByteBase);
             ++i;
             continue;
         }
         qsizetype end = i;
-        while (end < name.size() && !isStrayByte(name.at(end)))
+        while (end < name.size() && !isStrayByte(name, end))
             ++end;
         bytes += QStringView(name).mid(i, end - i).toUtf8();
         i = end;

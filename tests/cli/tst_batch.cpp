@@ -431,7 +431,7 @@ void TestBatch::failuresNameTheFileAndItsPurpose_data()
            "jegyzőkönyvéhez)";
     QTest::newRow("output into a missing folder")
         << QStringList{"protocol", kb01, "-o", "c:\\nincs\\ki.htm"} << ""
-        << "c:\\nincs\\ki.htm: nincs ilyen mappa";
+        << "c:\\nincs\\ki.htm: nincs ilyen mappa: ";
     QTest::newRow("output naming a folder")
         << QStringList{"protocol", kb01, "-o", "c:\\tarkon"} << "" << "c:\\tarkon: ez egy mappa";
     QTest::newRow("export into a folder")

@@ -6,6 +6,7 @@
 #include "textfile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -24,7 +25,11 @@ QString scratchFile()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString file = scratchFile();
-    vuziri::writeBytes(file, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    QFile scratch(file); // not the atomic replace: its flush to disk would slow every run
+    if (!scratch.open(QIODevice::WriteOnly) ||
+        scratch.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+        qFatal("cannot write %s", qPrintable(file));
+    scratch.close();
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
     QTextStream out(&sink);

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <array>
@@ -49,7 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString list = drive().path() + QStringLiteral("/tarkon/vuziri/font_kon.txt");
-    vuziri::writeBytes(list, bytes);
+    QFile scratch(list); // not the atomic replace: its flush to disk would slow every run
+    if (!scratch.open(QIODevice::WriteOnly) || scratch.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(list));
+    scratch.close();
     const vuziri::Evaluation evaluation = evaluationOf(bytes);
     for (const vuziri::Sex sex : {vuziri::Sex::Boy, vuziri::Sex::Girl}) {
         std::ignore = vuziri::VerifiedConstellations(evaluation, sex);

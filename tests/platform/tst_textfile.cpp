@@ -200,6 +200,8 @@ void TestTextFile::fileNameBytesRoundTrip_data()
         << QByteArray("b\xe9la.htm") << "b" + stray(0xE9) + "la.htm";
     QTest::newRow("cut sequence at the end") << QByteArray("a\xc3") << "a" + stray(0xC3);
     QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << stray(0xC0) + stray(0xAF);
+    QTest::newRow("character outside the BMP beside a stray byte")
+        << QByteArray("\xf0(\xf2\x88\xa3\x98") << stray(0xF0) + "(" + QString::fromUcs4(U"\U000888D8", 1);
     QTest::newRow("encoded surrogate")
         << QByteArray("\xed\xa0\x80") << stray(0xED) + stray(0xA0) + stray(0x80);
 }
