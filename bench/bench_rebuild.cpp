@@ -49,9 +49,9 @@ void writeArchive()
     for (int i = 0; i < examinationCount; ++i) {
         const QString code = QStringLiteral("V%1").arg(i, 5, 10, QLatin1Char('0'));
         QStringList lines{code + QStringLiteral("=komp;"), QStringLiteral("Próba Éva %1").arg(i),
-                          QStringLiteral("1970.01.01"), QStringLiteral("2024.03.05."),
-                          QStringLiteral("Rendelő"), QStringLiteral("szűrés"),
-                          QStringLiteral("F41"), QStringLiteral("Dr. Teszt Elek"),
+                          QStringLiteral("1970.01.01"),    QStringLiteral("2024.03.05."),
+                          QStringLiteral("Rendelő"),       QStringLiteral("szűrés"),
+                          QStringLiteral("F41"),           QStringLiteral("Dr. Teszt Elek"),
                           QString::number(i % 2)};
         lines << randomChoices(random) << QStringLiteral("Megjegyzés.");
         writeLines(ArchiveFolder() + code.toLower() + QStringLiteral(".szo"), lines);
@@ -96,8 +96,9 @@ double baselineSeconds(const QString& archive, const QString& html, const QStrin
         const QString page = QFileInfo(name).completeBaseName() + QStringLiteral(".htm");
         const QByteArray bytes(QFileInfo(html + '/' + page).size(), examination.at(0));
         std::FILE* file = std::fopen(QFile::encodeName(out + '/' + page).constData(), "wb");
-        if (!file || std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) !=
-                         std::size_t(bytes.size()) ||
+        if (!file ||
+            std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) !=
+                std::size_t(bytes.size()) ||
             std::fflush(file) != 0 || ::fsync(fileno(file)) != 0 || std::fclose(file) != 0)
             qFatal("baseline write failed");
     }
@@ -109,8 +110,8 @@ double baselineSeconds(const QString& archive, const QString& html, const QStrin
 int main(int argc, char* argv[])
 {
     QTemporaryDir scratch;
-    const QString drive = argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath()
-                                   : scratch.path();
+    const QString drive =
+        argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : scratch.path();
     QDir().mkpath(drive);
     Drive::setRoot(drive);
     Installation::layOutIfMissing();

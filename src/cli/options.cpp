@@ -42,8 +42,8 @@ QString failureLine(const QString& input, const FileError& error, const QString&
 {
     if (error.file().isEmpty() || error.file() == input || purpose.isEmpty())
         return input + QStringLiteral(": ") + error.message();
-    return error.file() + QStringLiteral(": ") + error.message() +
-           QStringLiteral(" (") + purpose + QLatin1Char(')');
+    return error.file() + QStringLiteral(": ") + error.message() + QStringLiteral(" (") + purpose +
+           QLatin1Char(')');
 }
 
 void checkOutputTarget(const QString& target)
@@ -56,7 +56,8 @@ void checkOutputTarget(const QString& target)
     const auto isExamination = [](const QString& name) {
         return name.endsWith(QLatin1String(".szo"), Qt::CaseInsensitive);
     };
-    if (info.exists() && (isExamination(info.fileName()) || isExamination(info.canonicalFilePath())))
+    if (info.exists() &&
+        (isExamination(info.fileName()) || isExamination(info.canonicalFilePath())))
         throw FileError(QStringLiteral("vizsgálati fájlt (.szo) a program nem ír felül"))
             .naming(target);
 }

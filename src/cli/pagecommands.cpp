@@ -85,8 +85,11 @@ QString writeProtocol(const QString& file, const QString& target)
 
 QString protocolTarget(const QString& file, const std::optional<QString>& output)
 {
-    if (!output)
-        return defaultPagePath(file);
+    if (!output) {
+        const QString page = defaultPagePath(file);
+        checkOutputTarget(page);
+        return page;
+    }
     if (namesSameFile(file, *output))
         throw FileError(QStringLiteral("A jegyzőkönyv nem írhatja felül a vizsgálati fájlt."));
     checkOutputTarget(*output);

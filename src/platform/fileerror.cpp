@@ -4,9 +4,7 @@
 
 namespace vuziri {
 
-FileError::FileError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8())
-{
-}
+FileError::FileError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
 
 FileError FileError::naming(const QString& file) const
 {

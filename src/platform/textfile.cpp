@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -277,7 +278,6 @@ QStringList ordinaryFiles(const QString& hostFolder)
 }
 #endif
 
-
 // Decodes one UTF-8 sequence at bytes[i]; its length, or 0 when the bytes
 // there are not valid UTF-8 (overlong forms and surrogates included).
 int utf8SequenceAt(const QByteArray& bytes, qsizetype i, char32_t& code)
@@ -353,10 +353,16 @@ struct SharedReads {
     QHash<QString, QStringList> folders;
 };
 
-SharedReads*& sharedReads()
+// Set only while a ReadOnce lives; the threads that it serves start after it.
+std::unique_ptr<SharedReads>& sharedReadsOwner()
 {
-    static SharedReads* reads = nullptr;
+    static std::unique_ptr<SharedReads> reads;
     return reads;
+}
+
+SharedReads* sharedReads()
+{
+    return sharedReadsOwner().get();
 }
 
 // Installed files are read many times over; the archive's examinations once.
@@ -573,12 +579,12 @@ QStringList readLines(const QString& path, ReadFailure failure)
 
 ReadOnce::ReadOnce()
 {
-    sharedReads() = new SharedReads;
+    sharedReadsOwner() = std::make_unique<SharedReads>();
 }
 
 ReadOnce::~ReadOnce()
 {
-    delete std::exchange(sharedReads(), nullptr);
+    sharedReadsOwner().reset();
 }
 
 QStringList folderEntries(const QString& hostFolder)
@@ -591,8 +597,8 @@ QStringList folderEntries(const QString& hostFolder)
     }
     QStringList entries;
 #ifdef Q_OS_WIN
-    entries = QDir(hostFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                         QDir::NoDotAndDotDot);
+    entries = QDir(hostFolder)
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 #else
     DIR* dir = ::opendir(encodeFileName(hostFolder).constData());
     if (!dir)

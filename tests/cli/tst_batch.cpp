@@ -370,8 +370,8 @@ void TestBatch::linkToAnExaminationIsNeverReplaced_data()
     QTest::addColumn<QString>("message");
     const QString out = QStringLiteral("OUT");
     const QString kb01 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
-    QTest::newRow("protocol through a link") << QStringList{"protocol", kb01, "-o", out}
-                                             << "A jegyzőkönyv nem írhatja felül";
+    QTest::newRow("protocol through a link")
+        << QStringList{"protocol", kb01, "-o", out} << "A jegyzőkönyv nem írhatja felül";
     QTest::newRow("protocol over another examination")
         << QStringList{"protocol", kb01, "-o", "c:\\tarkon\\vuziri\\archivum\\uj02.szo"}
         << "vizsgálati fájlt (.szo) a program nem ír felül";
@@ -412,8 +412,8 @@ void TestBatch::namesDifferingOnlyInCaseAreAnError()
                                              "kb01.szo: a két fájl neve csak kis- és nagybetűben "
                                              "különbözik")),
              qPrintable(run.err));
-    const QStringList pages = QDir(drive.host("tarkon/vuziri/html"))
-                                  .entryList({"kb01.htm"}, QDir::Files, QDir::Name);
+    const QStringList pages =
+        QDir(drive.host("tarkon/vuziri/html")).entryList({"kb01.htm"}, QDir::Files, QDir::Name);
     QCOMPARE(pages, QStringList{"KB01.htm"});
     QVERIFY(drive.readFile("tarkon/vuziri/html/KB01.htm").contains("Els\xf5"));
     QVERIFY(run.out.contains("2 jegyzőkönyv elkészült, 1 fájl hibás."));
@@ -433,9 +433,10 @@ void TestBatch::failuresNameTheFileAndItsPurpose_data()
         << QStringList{"protocol", kb01, "-o", "c:\\nincs\\ki.htm"} << ""
         << "c:\\nincs\\ki.htm: nincs ilyen mappa: ";
     QTest::newRow("output naming a folder")
-        << QStringList{"protocol", kb01, "-o", "c:\\tarkon"} << "" << "c:\\tarkon: ez egy mappa";
-    QTest::newRow("export into a folder")
-        << QStringList{"export", "-o", "c:\\tarkon"} << "" << "c:\\tarkon: ez egy mappa";
+        << QStringList{"protocol", kb01, "-o", "c:\\tarkon"} << ""
+        << "c:\\tarkon: ez egy mappa";
+    QTest::newRow("export into a folder") << QStringList{"export", "-o", "c:\\tarkon"} << ""
+                                          << "c:\\tarkon: ez egy mappa";
     QTest::newRow("unreadable page of the index")
         << QStringList{"index"} << "unreadable page"
         << "c:\\tarkon\\vuziri\\html\\zaro.htm: File access denied (kellett az index (000.htm) "
@@ -555,8 +556,10 @@ void TestBatch::csvIsMarkedUtf8AndFormulaSafe()
     drive.writeFile(archive + "uj02.szo", examination("-2=komp;", "@hely"));
     const Run run = runBatch(drive, {"export"});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.out.startsWith("\xEF\xBB\xBF" "fájl,kód,"));
-    QVERIFY2(run.out.contains("\r\nkb01.szo,KB01,komp,lány,2024.03.05.,'=1+1,"), run.out.constData());
+    QVERIFY(run.out.startsWith("\xEF\xBB\xBF"
+                               "fájl,kód,"));
+    QVERIFY2(run.out.contains("\r\nkb01.szo,KB01,komp,lány,2024.03.05.,'=1+1,"),
+             run.out.constData());
     QVERIFY(run.out.contains("\r\nuj02.szo,'-2,komp,lány,2024.03.05.,'@hely,"));
     QVERIFY(run.out.contains(",+!,+,+,+,-!,-!,-,0,"));
 }

@@ -31,7 +31,7 @@ const QTemporaryDir& drive()
 vuziri::Evaluation evaluationOf(const QByteArray& bytes)
 {
     static const std::array<QString, 6> signs = {
-        QStringLiteral("(+;+)"), QStringLiteral("(-;0)"), QStringLiteral("(0;0)"),
+        QStringLiteral("(+;+)"),  QStringLiteral("(-;0)"),   QStringLiteral("(0;0)"),
         QStringLiteral("(+!;-)"), QStringLiteral("(-!;-!)"), QStringLiteral("(0;-)")};
     vuziri::Evaluation evaluation;
     for (int p = 0; p < vuziri::ProfileCount; ++p) {

@@ -53,7 +53,8 @@ void TestTextFile::hungarianLettersRoundTripWithCrLf()
     QDir().mkpath(drive.host(QStringLiteral("tarkon/vuziri")));
     writeLines(file, {hungarian, QString(), QStringLiteral("x")});
     const QByteArray bytes = drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt"));
-    QVERIFY(bytes.startsWith("\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB \xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB"));
+    QVERIFY(bytes.startsWith(
+        "\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB \xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB"));
     QVERIFY(bytes.endsWith("\r\n\r\nx\r\n"));
     QCOMPARE(readLines(file), QStringList({hungarian, QString(), QStringLiteral("x")}));
 }
@@ -83,7 +84,8 @@ void TestTextFile::unencodableTextIsRefusedAndNothingWritten()
 {
     TempDrive drive;
     drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
-    QVERIFY_THROWS_EXCEPTION(EncodingError, writeLines(file, {QStringLiteral("ok"), QStringLiteral("日本")}));
+    QVERIFY_THROWS_EXCEPTION(EncodingError,
+                             writeLines(file, {QStringLiteral("ok"), QStringLiteral("日本")}));
     QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt")), QByteArray("old\r\n"));
     QCOMPARE(firstUnencodable(QStringLiteral("Kovács 日")), QChar(u'日'));
     QVERIFY(fitsWindows1250(hungarian));
@@ -103,8 +105,9 @@ void TestTextFile::failedReplaceKeepsTheOldFile()
     }
     QVERIFY(threw);
     QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt")), QByteArray("old\r\n"));
-    QCOMPARE(QDir(drive.host(QStringLiteral("tarkon/vuziri"))).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("vv.txt")});
+    QCOMPARE(
+        QDir(drive.host(QStringLiteral("tarkon/vuziri"))).entryList(QDir::Files | QDir::Hidden),
+        QStringList{QStringLiteral("vv.txt")});
 }
 
 void TestTextFile::readOnlyFileIsRefused()
@@ -180,14 +183,16 @@ void TestTextFile::missingFileMessages()
 void TestTextFile::listingByMaskAndOrder()
 {
     TempDrive drive;
-    for (const char* name : {"b.htm", "A.htm", "c.html", "d.txt", ".hidden.htm", "INDEX.HTM", "k.szo"})
+    for (const char* name :
+         {"b.htm", "A.htm", "c.html", "d.txt", ".hidden.htm", "INDEX.HTM", "k.szo"})
         drive.writeFile(QStringLiteral("tarkon/vuziri/html/") + QLatin1String(name), "x");
     QDir().mkpath(drive.host(QStringLiteral("tarkon/vuziri/html/folder.htm")));
     const QString html = QStringLiteral("c:\\tarkon\\vuziri\\HTML");
     QCOMPARE(listFolder(html, QStringLiteral("*.htm*")),
              QStringList({"A.htm", "b.htm", "c.html", "INDEX.HTM"}));
     QCOMPARE(listFolder(html, QStringLiteral("*.szo")), QStringList{"k.szo"});
-    QVERIFY_THROWS_EXCEPTION(FileError, std::ignore = listFolder(QStringLiteral("c:\\nincs"), QStringLiteral("*")));
+    QVERIFY_THROWS_EXCEPTION(
+        FileError, std::ignore = listFolder(QStringLiteral("c:\\nincs"), QStringLiteral("*")));
 }
 
 void TestTextFile::fileNameBytesRoundTrip_data()
@@ -196,12 +201,12 @@ void TestTextFile::fileNameBytesRoundTrip_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("UTF-8") << QByteArray("b\xc3\xa9la.htm") << QStringLiteral("béla.htm");
     const auto stray = [](char16_t b) { return QString(QChar(char16_t(0xDC00 + b))); };
-    QTest::newRow("Windows-1250 byte")
-        << QByteArray("b\xe9la.htm") << "b" + stray(0xE9) + "la.htm";
+    QTest::newRow("Windows-1250 byte") << QByteArray("b\xe9la.htm") << "b" + stray(0xE9) + "la.htm";
     QTest::newRow("cut sequence at the end") << QByteArray("a\xc3") << "a" + stray(0xC3);
     QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << stray(0xC0) + stray(0xAF);
     QTest::newRow("character outside the BMP beside a stray byte")
-        << QByteArray("\xf0(\xf2\x88\xa3\x98") << stray(0xF0) + "(" + QString::fromUcs4(U"\U000888D8", 1);
+        << QByteArray("\xf0(\xf2\x88\xa3\x98")
+        << stray(0xF0) + "(" + QString::fromUcs4(U"\U000888D8", 1);
     QTest::newRow("encoded surrogate")
         << QByteArray("\xed\xa0\x80") << stray(0xED) + stray(0xA0) + stray(0x80);
 }
@@ -218,9 +223,12 @@ void TestTextFile::onlyOrdinaryFilesAreRead_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("FIFO") << "fifo" << "File not found";
-    QTest::newRow("folder") << "folder" << "File access denied";
-    QTest::newRow("device") << "device" << "File not found";
+    QTest::newRow("FIFO") << "fifo"
+                          << "File not found";
+    QTest::newRow("folder") << "folder"
+                            << "File access denied";
+    QTest::newRow("device") << "device"
+                            << "File not found";
 }
 
 void TestTextFile::onlyOrdinaryFilesAreRead()
@@ -255,8 +263,9 @@ void TestTextFile::twoWritersNeverListATemporaryFile()
         for (int round = 0; round < 150; ++round) {
             try {
                 WriteIndexPage();
-                if (readLines(HtmlFolder() + QStringLiteral("000.htm")).join(' ').contains(
-                        QStringLiteral("000.htm")))
+                if (readLines(HtmlFolder() + QStringLiteral("000.htm"))
+                        .join(' ')
+                        .contains(QStringLiteral("000.htm")))
                     ++failures;
             } catch (const FileError&) {
                 ++failures;
