@@ -5,6 +5,7 @@
 
 #include "indexpage.h"
 #include "logicalpath.h"
+#include "pagefolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void twoWritersNeverListATemporaryFile();
     void replaceGoesThroughALinkAndKeepsTheMode();
     void readOnceSharesInstalledFilesOnly();
+    void pageReaderNamesThePageThatFailed();
 };
 
 void TestTextFile::hungarianLettersRoundTripWithCrLf()
@@ -310,6 +312,22 @@ void TestTextFile::readOnceSharesInstalledFilesOnly()
     drive.writeFile(QStringLiteral("tarkon/vuziri/archivum/a.szo"), "new\r\n");
     QCOMPARE(readLines(file), QStringList{"old"});
     QCOMPARE(readLines(examination), QStringList{"new"});
+}
+
+void TestTextFile::pageReaderNamesThePageThatFailed()
+{
+    TempDrive drive;
+    const QString html = drive.host(QStringLiteral("tarkon/vuziri/html"));
+    QDir().mkpath(html + QStringLiteral("/mappa.htm"));
+    FifthLineReader reader(html);
+    for (const QString& page : {QStringLiteral("nincs.htm"), QStringLiteral("mappa.htm")}) {
+        try {
+            std::ignore = reader.fifthLine(page);
+            QFAIL("a page that cannot be read gave a line");
+        } catch (const FileError& error) {
+            QCOMPARE(error.file(), html + QLatin1Char('/') + page);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
