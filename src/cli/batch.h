@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace vuziri {
+class FileError;
+}
+
 // The commands of vuziri-batch. Each takes the arguments after its name and
 // returns the exit status.
 namespace vuziri::batch {
@@ -34,5 +38,16 @@ int exportArchive(QStringList args, Streams& io);
 
 // "file: message" on the error stream.
 void reportFailure(Streams& io, const QString& file, const QString& message);
+// The line that reports a failure while working on input: "input: message"
+// when the input itself failed, else the file that failed, its message and
+// what it was needed for ("... (purpose)").
+[[nodiscard]] QString failureLine(const QString& input, const FileError& error,
+                                  const QString& purpose);
+// Throws FileError naming target when the tool must not write there: a
+// folder, a folder that does not exist, or an existing examination file
+// (".szo", by its name or where a link leads).
+void checkOutputTarget(const QString& target);
+// Writes bytes to the standard output, after what the text stream holds.
+void writeRaw(Streams& io, const QByteArray& bytes);
 
 } // namespace vuziri::batch

@@ -2,9 +2,8 @@
 #include "fileerror.h"
 #include "loadedexamination.h"
 #include "logicalpath.h"
+#include "spreadsheet.h"
 #include "textfile.h"
-
-#include <cstdio>
 
 namespace vuziri::batch {
 namespace {
@@ -21,12 +20,37 @@ QString csvField(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// The reactions and constellations at the end of a row are the program's own
+// signs ("+!", "-", "(0;-)"); only the typed texts before them can hold
+// something a spreadsheet would take for a formula.
+constexpr qsizetype signColumns = 2 * FactorCount + 2 * VectorCount;
+
+// A typed text that starts like a formula gets a leading apostrophe, so that a
+// spreadsheet shows it instead of evaluating it.
+QString formulaSafe(const QString& text)
+{
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && starts.contains(text.front()))
+        return QLatin1Char('\'') + text;
+    return text;
+}
+
 QString csvRow(const QStringList& fields)
 {
     QStringList quoted;
-    for (const QString& field : fields)
-        quoted << csvField(field);
+    const qsizetype typed = fields.size() - signColumns;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        quoted << csvField(i < typed ? formulaSafe(fields.at(i)) : fields.at(i));
     return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
+QByteArray csvText(const QStringList& header, const QList<QStringList>& rows)
+{
+    // The byte-order mark lets spreadsheet programs read the accents as UTF-8.
+    QString text = QStringLiteral("\uFEFF") + csvRow(header);
+    for (const QStringList& fields : rows)
+        text += csvRow(fields);
+    return text.toUtf8();
 }
 
 QStringList header(bool withNames)
@@ -66,20 +90,30 @@ QStringList row(const QString& name, const LoadedExamination& loaded, bool withN
     return fields;
 }
 
-QString archiveRows(const QStringList& files, bool withNames, Streams& io, int& failed)
+QList<QStringList> archiveRows(const QStringList& files, bool withNames, Streams& io, int& failed)
 {
-    QString text;
+    QList<QStringList> rows;
     for (const QString& name : files) {
         const QString file = ArchiveFolder() + name;
         try {
             const LoadedExamination loaded(file);
-            text += csvRow(row(name, loaded, withNames));
+            rows << row(name, loaded, withNames);
         } catch (const FileError& error) {
-            reportFailure(io, file, error.message());
+            io.err << failureLine(file, error, {}) << Qt::endl;
             ++failed;
         }
     }
-    return text;
+    return rows;
+}
+
+bool wantsWorkbook(bool xlsxFlag, const std::optional<QString>& output)
+{
+    return xlsxFlag || (output && output->endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive));
+}
+
+bool toStandardOutput(const std::optional<QString>& output)
+{
+    return !output || *output == QLatin1String("-");
 }
 
 } // namespace
@@ -88,23 +122,26 @@ int exportArchive(QStringList args, Streams& io)
 {
     bool wrongUsage = false;
     const bool withNames = takeFlag(args, QStringLiteral("--with-names"));
+    const bool xlsxFlag = takeFlag(args, QStringLiteral("--xlsx"));
     const std::optional<QString> output = takeOption(args, QStringLiteral("-o"), wrongUsage);
     if (wrongUsage || !args.isEmpty())
         return WrongUsage;
     int failed = 0;
+    const QString purpose = QStringLiteral("a kivonat kimenete");
     try {
+        if (!toStandardOutput(output))
+            checkOutputTarget(*output);
         const QStringList files = listFolder(ArchiveFolder(), QStringLiteral("*.szo"));
-        const QByteArray csv =
-            (csvRow(header(withNames)) + archiveRows(files, withNames, io, failed)).toUtf8();
-        if (output && *output != QLatin1String("-")) {
-            writeBytes(*output, csv);
-        } else {
-            io.out.flush();
-            std::fwrite(csv.constData(), 1, std::size_t(csv.size()), stdout);
-            std::fflush(stdout);
-        }
+        const QList<QStringList> rows = archiveRows(files, withNames, io, failed);
+        const QByteArray bytes = wantsWorkbook(xlsxFlag, output)
+                                     ? xlsxWorkbook(header(withNames), rows)
+                                     : csvText(header(withNames), rows);
+        if (toStandardOutput(output))
+            writeRaw(io, bytes);
+        else
+            writeBytes(*output, bytes);
     } catch (const FileError& error) {
-        reportFailure(io, output.value_or(ArchiveFolder()), error.message());
+        io.err << failureLine(output.value_or(ArchiveFolder()), error, purpose) << Qt::endl;
         return Failure;
     }
     return failed == 0 ? Success : Failure;

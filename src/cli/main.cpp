@@ -2,13 +2,18 @@
 #include "fileerror.h"
 #include "installation.h"
 #include "logicalpath.h"
+#include "standardoutput.h"
+#include "textfile.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 
+#include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -19,7 +24,7 @@ const char* const usage =
     "  vuziri-batch [--drive MAPPA] index\n"
     "  vuziri-batch [--drive MAPPA] rebuild\n"
     "  vuziri-batch [--drive MAPPA] check FÁJL...\n"
-    "  vuziri-batch [--drive MAPPA] export [--with-names] [-o KIMENET]\n"
+    "  vuziri-batch [--drive MAPPA] export [--with-names] [--xlsx] [-o KIMENET]\n"
     "\n"
     "--drive MAPPA: a c: meghajtót helyettesítő mappa (alapértelmezés: VUZIRI_DRIVE_C,\n"
     "vagy ~/.local/share/vuziri/drive_c).\n";
@@ -44,21 +49,73 @@ int wrongUsage(QTextStream& err, const QString& reason)
     return vuziri::batch::WrongUsage;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The arguments as the folder names hold them: a file name that is not valid
+// UTF-8 must still open.
+QStringList arguments(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments().mid(1);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return QCoreApplication::arguments().mid(1);
+#else
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << vuziri::decodeFileName(QByteArray(argv[i]));
+    return args;
+#endif
+}
+
+// Why the --drive value cannot stand for drive c:, or nothing.
+std::optional<QString> driveProblem(const QStringList& args)
+{
+    if (args.size() < 2)
+        return QStringLiteral("A --drive után meg kell adni a mappát.");
+    if (args.at(1).isEmpty())
+        return QStringLiteral("A --drive mappája nem lehet üres.");
+    const QFileInfo drive(args.at(1));
+    if (drive.exists() && !drive.isDir())
+        return QStringLiteral("A --drive egy fájlt nevez meg, nem mappát: ") + args.at(1);
+    return std::nullopt;
+}
+
+// check only reads, so it lays out nothing, even on a new drive.
+bool needsInstallation(const QString& command)
+{
+    return command != QLatin1String("check");
+}
+
+int layOutInstallation(QTextStream& err)
+{
+    try {
+        vuziri::Installation::layOutIfMissing();
+    } catch (const vuziri::FileError& error) {
+        err << QStringLiteral("A telepítés nem hozható létre: ") << error.message() << Qt::endl;
+        return vuziri::batch::Failure;
+    }
+    return vuziri::batch::Success;
+}
+
+// Everything written to the standard output must have arrived.
+int checkedStatus(int status, QTextStream& out, const vuziri::batch::StandardOutput& device,
+                  QTextStream& err)
+{
+    out.flush();
+    if (device.failure() == 0)
+        return status;
+    err << QStringLiteral("Írási hiba a kimeneten: ")
+        << QString::fromLocal8Bit(std::strerror(device.failure())) << Qt::endl;
+    return vuziri::batch::Failure;
+}
+
+int run(QStringList args, QTextStream& out, QTextStream& err)
+{
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         out << QString::fromUtf8(usage);
         return vuziri::batch::Success;
     }
     if (!args.isEmpty() && args.first() == QStringLiteral("--drive")) {
-        if (args.size() < 2)
-            return wrongUsage(err, QStringLiteral("A --drive után meg kell adni a mappát."));
+        if (const std::optional<QString> problem = driveProblem(args))
+            return wrongUsage(err, *problem);
         vuziri::Drive::setRoot(args.at(1));
         args = args.mid(2);
     }
@@ -67,16 +124,23 @@ int main(int argc, char* argv[])
     const auto command = commands().find(args.first());
     if (command == commands().end())
         return wrongUsage(err, QStringLiteral("Ismeretlen parancs: ") + args.first());
-    try {
-        vuziri::Installation::layOutIfMissing();
-    } catch (const vuziri::FileError& error) {
-        err << QStringLiteral("A telepítés nem hozható létre: ") << error.message() << Qt::endl;
+    if (needsInstallation(args.first()) && layOutInstallation(err) != vuziri::batch::Success)
         return vuziri::batch::Failure;
-    }
     vuziri::batch::Streams io{out, err};
     const int status = command->second(args.mid(1), io);
-    out.flush();
     if (status == vuziri::batch::WrongUsage)
         return wrongUsage(err, QStringLiteral("Hibás paraméterek: ") + args.join(QLatin1Char(' ')));
     return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    vuziri::batch::StandardOutput device;
+    QTextStream out(&device);
+    QTextStream err(stderr);
+    const int status = run(arguments(argc, argv), out, err);
+    return checkedStatus(status, out, device, err);
 }

@@ -1,4 +1,9 @@
 #include "batch.h"
+#include "fileerror.h"
+#include "logicalpath.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace vuziri::batch {
 
@@ -31,6 +36,36 @@ bool hasUnknownOption(const QStringList& args)
 void reportFailure(Streams& io, const QString& file, const QString& message)
 {
     io.err << file << QStringLiteral(": ") << message << Qt::endl;
+}
+
+QString failureLine(const QString& input, const FileError& error, const QString& purpose)
+{
+    if (error.file().isEmpty() || error.file() == input || purpose.isEmpty())
+        return input + QStringLiteral(": ") + error.message();
+    return error.file() + QStringLiteral(": ") + error.message() + QStringLiteral(" (") + purpose +
+           QLatin1Char(')');
+}
+
+void checkOutputTarget(const QString& target)
+{
+    const QFileInfo info(hostPath(target));
+    if (info.isDir())
+        throw FileError(QStringLiteral("ez egy mappa, nem fájl")).naming(target);
+    if (!info.dir().exists())
+        throw FileError(QStringLiteral("nincs ilyen mappa: %1").arg(info.path())).naming(target);
+    const auto isExamination = [](const QString& name) {
+        return name.endsWith(QLatin1String(".szo"), Qt::CaseInsensitive);
+    };
+    if (info.exists() &&
+        (isExamination(info.fileName()) || isExamination(info.canonicalFilePath())))
+        throw FileError(QStringLiteral("vizsgálati fájlt (.szo) a program nem ír felül"))
+            .naming(target);
+}
+
+void writeRaw(Streams& io, const QByteArray& bytes)
+{
+    io.out.flush();
+    io.out.device()->write(bytes);
 }
 
 } // namespace vuziri::batch

@@ -8,7 +8,14 @@
 #include "savenames.h"
 #include "textfile.h"
 
-#include <cstdio>
+#include <QHash>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <atomic>
+#include <numeric>
+#include <optional>
+#include <vector>
 
 namespace vuziri::batch {
 namespace {
@@ -16,6 +23,7 @@ namespace {
 QByteArray pageBytes(const QStringList& lines)
 {
     QByteArray bytes;
+    bytes.reserve(lines.size() * 48);
     for (const QString& line : lines)
         bytes += encodeWindows1250(line) + "\r\n";
     return bytes;
@@ -33,19 +41,114 @@ QString defaultPagePath(const QString& file)
     return ProtocolPagePath(file);
 }
 
-void writeProtocol(const QString& file, const QString& target)
+QString protocolPurpose(const QString& file)
 {
-    const LoadedExamination loaded(file);
-    writeLines(target, ProtocolPageLines(loaded.subject, loaded.record));
+    return QStringLiteral("kellett a(z) %1 jegyzőkönyvéhez").arg(fileNamePart(file));
 }
 
-void writeProtocolToStandardOutput(const QString& file, Streams& io)
+const QString outputPurpose = QStringLiteral("a jegyzőkönyv kimenete");
+
+// The page's bytes, or the failure line naming what failed.
+struct Page {
+    QByteArray bytes;
+    QString failure;
+};
+
+Page buildProtocol(const QString& file)
 {
-    const LoadedExamination loaded(file);
-    const QByteArray bytes = pageBytes(ProtocolPageLines(loaded.subject, loaded.record));
-    io.out.flush();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    std::optional<LoadedExamination> loaded;
+    try {
+        loaded.emplace(file);
+    } catch (const FileError& error) {
+        return {{}, failureLine(file, error, {})};
+    }
+    try {
+        return {pageBytes(ProtocolPageLines(loaded->subject, loaded->record)), {}};
+    } catch (const FileError& error) {
+        return {{}, failureLine(file, error, protocolPurpose(file))};
+    }
+}
+
+// Builds and writes one protocol; the failure line, or empty.
+QString writeProtocol(const QString& file, const QString& target)
+{
+    const Page page = buildProtocol(file);
+    if (!page.failure.isEmpty())
+        return page.failure;
+    try {
+        writeBytes(target, page.bytes);
+    } catch (const FileError& error) {
+        return failureLine(file, error, outputPurpose);
+    }
+    return {};
+}
+
+QString protocolTarget(const QString& file, const std::optional<QString>& output)
+{
+    if (!output) {
+        const QString page = defaultPagePath(file);
+        checkOutputTarget(page);
+        return page;
+    }
+    if (namesSameFile(file, *output))
+        throw FileError(QStringLiteral("A jegyzőkönyv nem írhatja felül a vizsgálati fájlt."));
+    checkOutputTarget(*output);
+    return *output;
+}
+
+// Two archive files whose names differ only in letter case have one page
+// name where names are compared without regard to case: the later one of a
+// pair gets a failure line naming both, the earlier one is still written.
+std::vector<QString> casePairFailures(const QStringList& files)
+{
+    std::vector<QString> failures(std::size_t(files.size()));
+    QHash<QString, qsizetype> firstOfPage;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString key = ProtocolPagePath(files.at(i)).toCaseFolded();
+        const auto first = firstOfPage.constFind(key);
+        if (first == firstOfPage.cend()) {
+            firstOfPage.insert(key, i);
+            continue;
+        }
+        failures[std::size_t(i)] =
+            QStringLiteral("%1, %2: a két fájl neve csak kis- és nagybetűben különbözik, így "
+                           "ugyanaz a jegyzőkönyv-lap jutna mindkettőnek; csak a(z) %1 "
+                           "jegyzőkönyve készült el. Nevezze át az egyiket!")
+                .arg(files.at(*first), files.at(i));
+    }
+    return failures;
+}
+
+QString rebuildOne(const QString& file)
+{
+    try {
+        return writeProtocol(file, defaultPagePath(file));
+    } catch (const FileError& error) {
+        return failureLine(file, error, {});
+    }
+}
+
+// Builds and writes the protocols on every core; the failure line of each
+// file, empty for a written page.
+std::vector<QString> rebuildAll(const QStringList& files, ProgressBar& bar)
+{
+    const ReadOnce sharedReads;
+    std::vector<QString> failures = casePairFailures(files);
+    std::vector<qsizetype> order(failures.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::atomic<qsizetype> done = 0;
+    QFuture<void> work = QtConcurrent::map(order, [&](qsizetype i) {
+        QString& failure = failures[std::size_t(i)];
+        if (failure.isEmpty())
+            failure = rebuildOne(files.at(i));
+        ++done;
+    });
+    while (bar.enabled() && !work.isFinished()) {
+        bar.show(done);
+        QThread::msleep(100);
+    }
+    work.waitForFinished();
+    return failures;
 }
 
 } // namespace
@@ -57,21 +160,29 @@ int protocol(QStringList args, Streams& io)
     if (wrongUsage || args.size() != 1 || hasUnknownOption(args))
         return WrongUsage;
     const QString file = args.first();
-    try {
-        if (output == QLatin1String("-")) {
-            writeProtocolToStandardOutput(file, io);
-            return Success;
+    if (output == QLatin1String("-")) {
+        const Page page = buildProtocol(file);
+        if (!page.failure.isEmpty()) {
+            io.err << page.failure << Qt::endl;
+            return Failure;
         }
-        const QString target = output ? *output : defaultPagePath(file);
-        if (namesSameFile(file, target))
-            throw FileError(QStringLiteral("A jegyzőkönyv nem írhatja felül a vizsgálati fájlt."));
-        writeProtocol(file, target);
-        io.out << QStringLiteral("Elkészült: ") << target << Qt::endl;
+        writeRaw(io, page.bytes);
         return Success;
+    }
+    QString failure;
+    QString target;
+    try {
+        target = protocolTarget(file, output);
+        failure = writeProtocol(file, target);
     } catch (const FileError& error) {
-        reportFailure(io, file, error.message());
+        failure = failureLine(file, error, outputPurpose);
+    }
+    if (!failure.isEmpty()) {
+        io.err << failure << Qt::endl;
         return Failure;
     }
+    io.out << QStringLiteral("Elkészült: ") << target << Qt::endl;
+    return Success;
 }
 
 int index(QStringList args, Streams& io)
@@ -82,7 +193,11 @@ int index(QStringList args, Streams& io)
     try {
         WriteIndexPage();
     } catch (const FileError& error) {
-        reportFailure(io, page, error.message());
+        // The pages are read by host path; the message names them as the program does.
+        const FileError named =
+            error.file().isEmpty() ? error : error.naming(logicalPath(error.file()));
+        io.err << failureLine(page, named, QStringLiteral("kellett az index (000.htm) lapjához"))
+               << Qt::endl;
         return Failure;
     }
     io.out << QStringLiteral("Elkészült: ") << page << Qt::endl;
@@ -100,21 +215,18 @@ int rebuild(QStringList args, Streams& io)
         reportFailure(io, ArchiveFolder(), error.message());
         return Failure;
     }
+    for (QString& file : files)
+        file.prepend(ArchiveFolder());
     ProgressBar bar(io.err, files.size());
+    const std::vector<QString> failures = rebuildAll(files, bar);
+    bar.clear();
     int failed = 0;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        bar.show(i);
-        const QString file = ArchiveFolder() + files.at(i);
-        try {
-            writeProtocol(file, defaultPagePath(file));
-        } catch (const FileError& error) {
-            bar.clear();
-            reportFailure(io, file, error.message());
+    for (const QString& failure : failures) {
+        if (!failure.isEmpty()) {
+            io.err << failure << Qt::endl;
             ++failed;
         }
     }
-    bar.show(files.size());
-    bar.clear();
     const int indexStatus = index({}, io);
     io.out << QStringLiteral("Újraépítve: %1 jegyzőkönyv elkészült, %2 fájl hibás.")
                   .arg(files.size() - failed)

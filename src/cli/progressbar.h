@@ -13,6 +13,7 @@ public:
     void show(qsizetype done);
     // Clears the bar so that a message can take the line.
     void clear();
+    [[nodiscard]] bool enabled() const { return m_enabled; }
 
 private:
     QTextStream& m_stream;

@@ -4,8 +4,13 @@
 
 namespace vuziri {
 
-FileError::FileError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8())
+FileError::FileError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+
+FileError FileError::naming(const QString& file) const
 {
+    FileError named = *this;
+    named.m_file = file;
+    return named;
 }
 
 FileError FileError::fromErrno(int error)

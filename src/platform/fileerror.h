@@ -13,6 +13,10 @@ public:
 
     [[nodiscard]] const QString& message() const { return m_message; }
     [[nodiscard]] const char* what() const noexcept override { return m_utf8.constData(); }
+    // The file that failed, as it was given; empty when not known. The message
+    // stays the system's own, so that a caller can say what the file was for.
+    [[nodiscard]] const QString& file() const { return m_file; }
+    [[nodiscard]] FileError naming(const QString& file) const;
 
     // The message for a system error number (errno), as the user sees it:
     // "File not found", "Invalid filename", "Too many open files",
@@ -24,6 +28,7 @@ public:
 private:
     QString m_message;
     QByteArray m_utf8;
+    QString m_file;
 };
 
 // A text that the Windows-1250 code page cannot hold: refused before anything

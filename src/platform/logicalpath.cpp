@@ -1,5 +1,7 @@
 #include "logicalpath.h"
 
+#include "textfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -18,10 +20,9 @@ QString& rootOverride()
 QString matchEntry(const QString& folder, const QString& name)
 {
     if (name == QLatin1String(".") || name == QLatin1String("..") ||
-        QFileInfo::exists(folder + QLatin1Char('/') + name))
+        hostEntryExists(folder + QLatin1Char('/') + name))
         return name;
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
-                                                       QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = folderEntries(folder);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
@@ -109,8 +110,11 @@ QString logicalPath(const QString& host)
 
 bool namesSameFile(const QString& first, const QString& second)
 {
+    // Links resolved: a link to a file names that file.
     const auto absolute = [](const QString& path) {
-        return QDir::cleanPath(QFileInfo(hostPath(path)).absoluteFilePath());
+        const QFileInfo info(hostPath(path));
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
     };
     return absolute(first).compare(absolute(second), Qt::CaseInsensitive) == 0;
 }

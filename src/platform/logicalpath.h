@@ -39,7 +39,8 @@ public:
 [[nodiscard]] QString logicalPath(const QString& hostPath);
 
 // True when two logical or host paths name one file, letters compared without
-// regard to case as on the program's home platform.
+// regard to case as on the program's home platform, and links followed to
+// the file they point to.
 [[nodiscard]] bool namesSameFile(const QString& first, const QString& second);
 
 // The last component of a logical or host path.

@@ -6,18 +6,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #ifndef Q_OS_WIN
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace vuziri {
@@ -79,6 +87,7 @@ FileError lastSystemError(int fallback)
     return FileError::fromErrno(errno != 0 ? errno : fallback);
 }
 
+#ifdef Q_OS_WIN
 int errnoOfQtError(QFileDevice::FileError error)
 {
     switch (error) {
@@ -91,20 +100,86 @@ int errnoOfQtError(QFileDevice::FileError error)
         return EIO;
     }
 }
+#endif
 
+FileError readFailure(const QString& path, ReadFailure failure, int error)
+{
+    if (failure == ReadFailure::CannotOpen)
+        return FileError::cannotOpen(path).naming(path);
+    return FileError::fromErrno(error).naming(path);
+}
+
+#ifdef Q_OS_WIN
 QByteArray readAllBytes(const QString& path, ReadFailure failure)
 {
     QFile file(hostPath(path));
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile())
+        throw readFailure(path, failure, info.isDir() ? EACCES : ENOENT);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (failure == ReadFailure::CannotOpen)
-            throw FileError::cannotOpen(path);
-        if (QFileInfo(file.fileName()).isDir())
-            throw FileError::fromErrno(EACCES);
-        throw lastSystemError(ENOENT);
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        throw readFailure(path, failure, errno != 0 ? errno : ENOENT);
     return file.readAll();
 }
+#else
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    [[nodiscard]] int get() const { return m_fd; }
+    // Closes now and returns errno of a failed close, else 0.
+    int close()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int m_fd;
+};
+
+// The errno for a descriptor that is not an ordinary file, else 0. Opened
+// without blocking, so that a FIFO cannot hold the program up.
+int notOrdinaryFile(int fd, struct stat& info)
+{
+    if (::fstat(fd, &info) != 0)
+        return errno;
+    if (S_ISREG(info.st_mode))
+        return 0;
+    return S_ISDIR(info.st_mode) ? EACCES : ENOENT;
+}
+
+QByteArray readAllBytes(const QString& path, ReadFailure failure)
+{
+    errno = 0;
+    const Descriptor file(
+        ::open(encodeFileName(hostPath(path)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        throw readFailure(path, failure, errno != 0 ? errno : ENOENT);
+    struct stat info {};
+    if (const int error = notOrdinaryFile(file.get(), info))
+        throw readFailure(path, failure, error);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(info.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw readFailure(path, failure, errno);
+        if (n == 0)
+            return bytes;
+        bytes.append(buffer, qsizetype(n));
+    }
+}
+#endif
 
 // A file mask of the program's home platform, "*" any run and "?" any one
 // character, matched against a name; both are given in lower case.
@@ -188,18 +263,219 @@ bool isRegularFile(const QByteArray& folder, const dirent* entry)
 // stat each of them.
 QStringList ordinaryFiles(const QString& hostFolder)
 {
-    const QByteArray folder = QFile::encodeName(hostFolder);
+    const QByteArray folder = encodeFileName(hostFolder);
     errno = 0;
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
-        throw FileError::fromErrno(errno != 0 ? errno : ENOENT);
+        throw FileError::fromErrno(errno != 0 ? errno : ENOENT).naming(hostFolder);
     QStringList names;
     while (const dirent* entry = ::readdir(dir)) {
         if (entry->d_name[0] != '.' && isRegularFile(folder, entry))
-            names.append(QFile::decodeName(entry->d_name));
+            names.append(decodeFileName(QByteArray(entry->d_name)));
     }
     ::closedir(dir);
     return names;
+}
+#endif
+
+// Decodes one UTF-8 sequence at bytes[i]; its length, or 0 when the bytes
+// there are not valid UTF-8 (overlong forms and surrogates included).
+int utf8SequenceAt(const QByteArray& bytes, qsizetype i, char32_t& code)
+{
+    const auto byte = [&](qsizetype k) { return static_cast<unsigned char>(bytes.at(k)); };
+    const unsigned char lead = byte(i);
+    int length = 0;
+    char32_t minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, code = lead & 0x1F, minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, code = lead & 0x0F, minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, code = lead & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > bytes.size())
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code < minimum || code > 0x10FFFF || surrogate ? 0 : length;
+}
+
+constexpr char16_t strayByteBase = 0xDC00;
+
+// A lone low surrogate of the kept range; the low half of a surrogate pair
+// (a character outside the BMP) is text, whatever its value.
+bool isStrayByte(const QString& name, qsizetype i)
+{
+    const char16_t c = name.at(i).unicode();
+    return c >= 0xDC80 && c <= 0xDCFF && (i == 0 || !name.at(i - 1).isHighSurrogate());
+}
+
+bool hasStrayByte(const QString& name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (isStrayByte(name, i))
+            return true;
+    }
+    return false;
+}
+
+QString decodeWithStrayBytes(const QByteArray& bytes)
+{
+    QString name;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes.at(i));
+        char32_t code = 0;
+        if (lead < 0x80) {
+            name += QChar(lead);
+            ++i;
+        } else if (const int length = utf8SequenceAt(bytes, i, code)) {
+            name += QString::fromUcs4(&code, 1);
+            i += length;
+        } else {
+            name += QChar(char16_t(strayByteBase + lead));
+            ++i;
+        }
+    }
+    return name;
+}
+
+// What a ReadOnce shares between threads.
+struct SharedReads {
+    QMutex mutex;
+    QHash<QString, QStringList> lines;
+    QHash<QString, FileError> failures;
+    QHash<QString, QStringList> folders;
+};
+
+// Set only while a ReadOnce lives; the threads that it serves start after it.
+std::unique_ptr<SharedReads>& sharedReadsOwner()
+{
+    static std::unique_ptr<SharedReads> reads;
+    return reads;
+}
+
+SharedReads* sharedReads()
+{
+    return sharedReadsOwner().get();
+}
+
+// Installed files are read many times over; the archive's examinations once.
+bool isSharedRead(const QString& path)
+{
+    return sharedReads() && path.startsWith(InstallRoot(), Qt::CaseInsensitive) &&
+           !path.startsWith(ArchiveFolder(), Qt::CaseInsensitive);
+}
+
+QStringList readLinesUnshared(const QString& path, ReadFailure failure)
+{
+    return splitLines(decodeWindows1250(readAllBytes(path, failure)));
+}
+
+QStringList readLinesShared(const QString& path, ReadFailure failure)
+{
+    SharedReads& reads = *sharedReads();
+    const QString key = path.toLower() + QLatin1Char(char('0' + int(failure)));
+    {
+        const QMutexLocker lock(&reads.mutex);
+        if (const auto found = reads.lines.constFind(key); found != reads.lines.cend())
+            return *found;
+        if (const auto failed = reads.failures.constFind(key); failed != reads.failures.cend())
+            throw *failed;
+    }
+    try {
+        QStringList lines = readLinesUnshared(path, failure);
+        const QMutexLocker lock(&reads.mutex);
+        reads.lines.insert(key, lines);
+        return lines;
+    } catch (const FileError& error) {
+        const QMutexLocker lock(&reads.mutex);
+        reads.failures.insert(key, error);
+        throw;
+    }
+}
+
+#ifndef Q_OS_WIN
+// A name for the temporary file of an atomic replace: hidden, so that no
+// listing ("*.htm*") takes it while it is being written.
+QByteArray temporaryName(const QByteArray& target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = target.left(slash + 1) + '.' + target.mid(slash + 1) + '.';
+    for (int i = 0; i < 6; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+    return name;
+}
+
+// The file that a replace writes: through a link to where it points.
+QByteArray replacedFile(const QByteArray& target)
+{
+    struct stat info {};
+    if (::lstat(target.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return target;
+    char* resolved = ::realpath(target.constData(), nullptr);
+    if (!resolved)
+        return target;
+    QByteArray file(resolved);
+    std::free(resolved);
+    return file;
+}
+
+int writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, std::size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        data += n;
+        left -= n;
+    }
+    return 0;
+}
+
+// Writes, flushes to disk and closes; errno of the first failure, else 0.
+int fillTemporary(Descriptor& file, const QByteArray& bytes, const QByteArray& target)
+{
+    struct stat existing {};
+    if (::stat(target.constData(), &existing) == 0 &&
+        ::fchmod(file.get(), existing.st_mode & 07777) != 0)
+        return errno;
+    if (const int error = writeAll(file.get(), bytes))
+        return error;
+    if (::fsync(file.get()) != 0)
+        return errno;
+    return file.close();
+}
+
+void replaceAtomically(const QByteArray& requested, const QByteArray& bytes)
+{
+    const QByteArray target = replacedFile(requested);
+    QByteArray temporary;
+    int fd = -1;
+    do {
+        temporary = temporaryName(target);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EEXIST);
+    if (fd < 0)
+        throw FileError::fromErrno(errno);
+    Descriptor file(fd);
+    int error = fillTemporary(file, bytes, target);
+    if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        throw FileError::fromErrno(error);
+    }
 }
 #endif
 
@@ -261,9 +537,94 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+QString decodeFileName(const QByteArray& bytes)
+{
+    // Valid UTF-8 is by far the common case.
+    if (QUtf8StringView(bytes).isValidUtf8())
+        return QString::fromUtf8(bytes);
+    return decodeWithStrayBytes(bytes);
+}
+
+QByteArray encodeFileName(const QString& name)
+{
+    if (!hasStrayByte(name))
+        return name.toUtf8();
+    QByteArray bytes;
+    for (qsizetype i = 0; i < name.size();) {
+        if (isStrayByte(name, i)) {
+            bytes += char(name.at(i).unicode() - strayByteBase);
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < name.size() && !isStrayByte(name, end))
+            ++end;
+        bytes += QStringView(name).mid(i, end - i).toUtf8();
+        i = end;
+    }
+    return bytes;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    return readAllBytes(path, ReadFailure::SystemMessage);
+}
+
 QStringList readLines(const QString& path, ReadFailure failure)
 {
-    return splitLines(decodeWindows1250(readAllBytes(path, failure)));
+    if (isSharedRead(path))
+        return readLinesShared(path, failure);
+    return readLinesUnshared(path, failure);
+}
+
+ReadOnce::ReadOnce()
+{
+    sharedReadsOwner() = std::make_unique<SharedReads>();
+}
+
+ReadOnce::~ReadOnce()
+{
+    sharedReadsOwner().reset();
+}
+
+QStringList folderEntries(const QString& hostFolder)
+{
+    SharedReads* reads = sharedReads();
+    if (reads) {
+        const QMutexLocker lock(&reads->mutex);
+        if (const auto found = reads->folders.constFind(hostFolder); found != reads->folders.cend())
+            return *found;
+    }
+    QStringList entries;
+#ifdef Q_OS_WIN
+    entries = QDir(hostFolder)
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+#else
+    DIR* dir = ::opendir(encodeFileName(hostFolder).constData());
+    if (!dir)
+        return {};
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            entries.append(decodeFileName(name));
+    }
+    ::closedir(dir);
+#endif
+    if (reads) {
+        const QMutexLocker lock(&reads->mutex);
+        reads->folders.insert(hostFolder, entries);
+    }
+    return entries;
+}
+
+bool hostEntryExists(const QString& hostPath)
+{
+#ifdef Q_OS_WIN
+    return QFileInfo::exists(hostPath);
+#else
+    struct stat info {};
+    return ::lstat(encodeFileName(hostPath).constData(), &info) == 0;
+#endif
 }
 
 void writeLines(const QString& path, const QStringList& lines)
@@ -281,22 +642,30 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     const QString host = hostPath(path);
     const QFileInfo info(host);
     if (info.exists() && (info.isDir() || !(info.permissions() & QFile::WriteOwner)))
-        throw FileError::fromErrno(EACCES);
+        throw FileError::fromErrno(EACCES).naming(path);
+#ifdef Q_OS_WIN
     QSaveFile file(host);
     errno = 0;
     // Unbuffered, so that a short write (a full disk) shows in write()'s
     // result: a buffered QSaveFile can commit a truncated file as success.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw lastSystemError(errnoOfQtError(file.error()));
+        throw lastSystemError(errnoOfQtError(file.error())).naming(path);
     errno = 0;
     if (file.write(bytes) != bytes.size()) {
         const FileError error = lastSystemError(errnoOfQtError(file.error()));
         file.cancelWriting();
-        throw error;
+        throw error.naming(path);
     }
     errno = 0;
     if (!file.commit())
-        throw lastSystemError(errnoOfQtError(file.error()));
+        throw lastSystemError(errnoOfQtError(file.error())).naming(path);
+#else
+    try {
+        replaceAtomically(encodeFileName(host), bytes);
+    } catch (const FileError& error) {
+        throw error.naming(path);
+    }
+#endif
 }
 
 bool fileExists(const QString& path)
@@ -339,7 +708,11 @@ bool isReadOnly(const QString& path)
 
 QStringList listFolder(const QString& folder, const QString& mask)
 {
-    return matchingSortedWithoutCase(ordinaryFiles(hostPath(folder)), mask);
+    try {
+        return matchingSortedWithoutCase(ordinaryFiles(hostPath(folder)), mask);
+    } catch (const FileError& error) {
+        throw error.naming(folder);
+    }
 }
 
 } // namespace vuziri

@@ -26,12 +26,26 @@ enum class ReadFailure {
 // a line end counts, an empty text has no lines.
 [[nodiscard]] QStringList splitLines(const QString& text);
 
+// File names as a folder holds them: bytes, mostly UTF-8. A byte that is not
+// part of valid UTF-8 (a name copied from a Windows-1250 machine) is kept as
+// U+DC80..U+DCFF, so that the name opens, links and lists again as it is.
+[[nodiscard]] QString decodeFileName(const QByteArray& bytes);
+[[nodiscard]] QByteArray encodeFileName(const QString& name);
+
+// Only an ordinary file is read: a folder is refused ("File access denied"),
+// anything else (a FIFO, a device) counts as missing, so that no read waits.
+// A FileError thrown here names the path.
 [[nodiscard]] QStringList readLines(const QString& path,
                                     ReadFailure failure = ReadFailure::SystemMessage);
+// The file's bytes as they are; the same rules as readLines.
+[[nodiscard]] QByteArray readBytes(const QString& path);
 // Replaces the file atomically with the lines, each ended by CR LF. A line that
 // Windows-1250 cannot hold stops the write before anything is written; a
 // failed write leaves the previous file whole. A read-only file is refused
-// ("File access denied"), as the program's home platform does.
+// ("File access denied"), as the program's home platform does. The bytes go to
+// a hidden temporary file beside the target (".name.XXXXXX", which no listing
+// takes), flushed to disk and renamed over the target; a link is replaced
+// through, at the file it points to.
 void writeLines(const QString& path, const QStringList& lines);
 // The same for bytes that are already encoded.
 void writeBytes(const QString& path, const QByteArray& bytes);
@@ -45,5 +59,25 @@ void setReadOnly(const QString& path, bool readOnly);
 // The ordinary files of folder matching mask ("*.htm*", "*.szo"), without
 // folders and hidden files, sorted by name without regard to case.
 [[nodiscard]] QStringList listFolder(const QString& folder, const QString& mask);
+
+// While one lives, each installed file that readLines reads (not the
+// examinations of the archive) and each folder listed to resolve a logical
+// path are read once and shared by every thread: building thousands of
+// protocols reads the same literature pages and folders for each. Files that
+// change meanwhile are not seen again, so only a command that writes none of
+// what it reads may use it.
+class ReadOnce {
+public:
+    ReadOnce();
+    ~ReadOnce();
+    ReadOnce(const ReadOnce&) = delete;
+    ReadOnce& operator=(const ReadOnce&) = delete;
+};
+
+// The names of all entries of a host folder (hidden ones too, no "." and
+// ".."), shared while a ReadOnce lives. Throws FileError.
+[[nodiscard]] QStringList folderEntries(const QString& hostFolder);
+// True when the host path names an existing entry of any kind.
+[[nodiscard]] bool hostEntryExists(const QString& hostPath);
 
 } // namespace vuziri

@@ -61,7 +61,9 @@ QString PageHref(const QString& pageName)
             continue;
         }
         // A run at a time, so that a character outside the BMP stays whole.
-        for (const char byte : pageName.mid(i, end - i).toUtf8())
+        // A byte that a folder name held outside UTF-8 is encoded as that
+        // byte, so that the browser finds the page.
+        for (const char byte : encodeFileName(pageName.mid(i, end - i)))
             href += QLatin1Char('%') + QString::number(static_cast<unsigned char>(byte), 16)
                                            .toUpper()
                                            .rightJustified(2, QLatin1Char('0'));

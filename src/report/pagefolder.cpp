@@ -82,7 +82,10 @@ private:
 
 class PageFile {
 public:
-    explicit PageFile(const QByteArray& path) : m_fd(::open(path.constData(), O_RDONLY | O_CLOEXEC))
+    // Without blocking: a FIFO put in place of a listed page must not hold up
+    // the index.
+    explicit PageFile(const QByteArray& path)
+        : m_fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
     {
         if (m_fd < 0)
             throw FileError::fromErrno(errno != 0 ? errno : ENOENT);
@@ -105,7 +108,7 @@ FifthLineReader::FifthLineReader(const QString& hostFolder)
 #ifdef Q_OS_WIN
     m_path = hostFolder.toUtf8();
 #else
-    m_path = QFile::encodeName(hostFolder);
+    m_path = encodeFileName(hostFolder);
 #endif
     if (!m_path.endsWith('/'))
         m_path.append('/');
@@ -114,11 +117,20 @@ FifthLineReader::FifthLineReader(const QString& hostFolder)
 
 QString FifthLineReader::fifthLine(const QString& pageName)
 {
+    try {
+        return readFifthLine(pageName);
+    } catch (const FileError& error) {
+        throw error.naming(decodeFileName(m_path.left(m_folderLength)) + pageName);
+    }
+}
+
+QString FifthLineReader::readFifthLine(const QString& pageName)
+{
     m_path.truncate(m_folderLength);
 #ifdef Q_OS_WIN
     PageFile file(QString::fromUtf8(m_path) + pageName);
 #else
-    m_path.append(QFile::encodeName(pageName));
+    m_path.append(encodeFileName(pageName));
     PageFile file(m_path);
 #endif
     FifthLineScanner scanner;
@@ -126,6 +138,8 @@ QString FifthLineReader::fifthLine(const QString& pageName)
     for (;;) {
         errno = 0;
         const qsizetype n = file.read(buffer, sizeof buffer);
+        if (n < 0 && errno == EAGAIN)
+            throw FileError::fromErrno(ENOENT);
         if (n < 0)
             throw FileError::fromErrno(errno != 0 ? errno : EIO);
         if (n == 0 || scanner.feed(buffer, n))

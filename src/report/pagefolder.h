@@ -15,11 +15,13 @@ public:
     explicit FifthLineReader(const QString& hostFolder);
 
     // The fifth line (Windows-1250) of the page, empty when it has fewer than
-    // five lines. Line ends: CR LF, LF or a lone CR. Throws FileError when
-    // the page cannot be opened.
+    // five lines. Line ends: CR LF, LF or a lone CR. Throws FileError naming
+    // the page when it cannot be read.
     [[nodiscard]] QString fifthLine(const QString& pageName);
 
 private:
+    [[nodiscard]] QString readFifthLine(const QString& pageName);
+
     QByteArray m_path;
     qsizetype m_folderLength;
 };

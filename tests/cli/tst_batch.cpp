@@ -3,12 +3,17 @@
 #include "tempdrive.h"
 #include "textfile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vuziri;
 
@@ -22,14 +27,95 @@ struct Run {
     QString err;
 };
 
-Run runBatch(const TempDrive& drive, const QStringList& args)
+Run finish(QProcess& process)
 {
-    QProcess process;
-    process.start(QStringLiteral(VUZIRI_BATCH_PATH), QStringList{"--drive", drive.root()} + args);
-    if (!process.waitForFinished(120000))
-        qFatal("vuziri-batch did not finish");
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, {}, QStringLiteral("vuziri-batch did not finish")};
+    }
     return {process.exitCode(), process.readAllStandardOutput(),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+Run runBatch(const TempDrive& drive, const QStringList& args, const QString& outputFile = {})
+{
+    QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(QStringLiteral(VUZIRI_BATCH_PATH), QStringList{"--drive", drive.root()} + args);
+    return finish(process);
+}
+
+// A shell command line, for arguments that are bytes rather than text; $0 is
+// the tool, $1 the drive.
+Run runBatchInShell(const TempDrive& drive, const QString& script)
+{
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {"-c", script, QStringLiteral(VUZIRI_BATCH_PATH), drive.root()});
+    return finish(process);
+}
+
+// "b\xe9la": a name as a Windows machine's archive leaves it, not UTF-8.
+const QByteArray windowsName = QByteArray("b\xe9la");
+
+void writeBytesFile(const TempDrive& drive, const QByteArray& relative, const QByteArray& bytes)
+{
+    const QByteArray path = QFile::encodeName(drive.root()) + '/' + relative;
+    FILE* file = std::fopen(path.constData(), "wb");
+    QVERIFY(file);
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file);
+    std::fclose(file);
+}
+
+// Removes files whose names are not UTF-8, which QTemporaryDir cannot remove.
+class BytesFilesRemover {
+public:
+    BytesFilesRemover(const TempDrive& drive, QList<QByteArray> relative)
+        : m_root(QFile::encodeName(drive.root())), m_relative(std::move(relative))
+    {
+    }
+    ~BytesFilesRemover()
+    {
+        for (const QByteArray& file : m_relative)
+            ::unlink((m_root + '/' + file).constData());
+    }
+
+private:
+    QByteArray m_root;
+    QList<QByteArray> m_relative;
+};
+
+bool bytesFileExists(const TempDrive& drive, const QByteArray& relative)
+{
+    struct stat info {};
+    return ::stat((QFile::encodeName(drive.root()) + '/' + relative).constData(), &info) == 0;
+}
+
+// kb01.szo with other first lines: code, marker and subject as given.
+// The place is given in Windows-1250, as the file holds it.
+QByteArray examination(const QByteArray& firstLine, const QByteArray& place = "Rendel\xf5")
+{
+    QList<QByteArray> lines = fixture(QStringLiteral("protocol/kb01.szo")).split('\n');
+    lines[0] = firstLine + '\r';
+    lines[4] = place + '\r';
+    return lines.join('\n');
+}
+
+// A simplified-entry file whose first "+" table holds the given marks.
+QByteArray simplifiedEntry(int marksOfFirstTable)
+{
+    QByteArray bytes = "T1=egysz;\r\nNév\r\n\r\n\r\n\r\n\r\n\r\n\r\n1\r\n";
+    for (int row = 0; row < 24; ++row) {
+        QByteArray line(8, '-');
+        for (int column = 0; row < 6 && column < 8; ++column) {
+            if (row * 8 + column < marksOfFirstTable)
+                line[column] = 'X';
+        }
+        bytes += line + "\r\n";
+    }
+    return bytes;
 }
 
 // An archive of two good examinations and one under a reserved name.
@@ -50,6 +136,21 @@ private Q_SLOTS:
     void protocolToStandardOutputIsTheSavedPage();
     void commands_data();
     void commands();
+    void fullOutputIsAnError_data();
+    void fullOutputIsAnError();
+    void pageNameThatIsNotUtf8IsListedAndLinked();
+    void archiveNameThatIsNotUtf8IsRead();
+    void linkToAnExaminationIsNeverReplaced_data();
+    void linkToAnExaminationIsNeverReplaced();
+    void namesDifferingOnlyInCaseAreAnError();
+    void failuresNameTheFileAndItsPurpose_data();
+    void failuresNameTheFileAndItsPurpose();
+    void checkFindsWhatTheProgramRefuses_data();
+    void checkFindsWhatTheProgramRefuses();
+    void checkWritesNothing();
+    void fifoLiteraturePageCountsAsMissing();
+    void workbookKeepsFormulaLikeTextsAsText();
+    void csvIsMarkedUtf8AndFormulaSafe();
 };
 
 void TestBatch::evaluateAsJson()
@@ -157,6 +258,13 @@ void TestBatch::commands_data()
     QTest::newRow("protocol without file") << QStringList{"protocol"} << 2 << ""
                                            << "Használat:"
                                            << "";
+    QTest::newRow("empty drive") << QStringList{"--drive", "", "index"} << 2 << ""
+                                 << "A --drive mappája nem lehet üres."
+                                 << "";
+    QTest::newRow("drive naming a file")
+        << QStringList{"--drive", fixturePath("batch/damaged.szo"), "index"} << 2 << ""
+        << "A --drive egy fájlt nevez meg, nem mappát"
+        << "";
 }
 
 void TestBatch::commands()
@@ -168,7 +276,12 @@ void TestBatch::commands()
     QFETCH(QString, written);
     TempDrive drive;
     prepareArchive(drive);
-    const Run run = runBatch(drive, args);
+    QProcess process;
+    process.start(QStringLiteral(VUZIRI_BATCH_PATH),
+                  args.startsWith(QStringLiteral("--drive"))
+                      ? args
+                      : QStringList{"--drive", drive.root()} + args);
+    const Run run = finish(process);
     QCOMPARE(run.exitCode, exitCode);
     const QStringList outLines = QString::fromUtf8(run.out).split(QRegularExpression("\r?\n"));
     if (!out.isEmpty())
@@ -182,6 +295,273 @@ void TestBatch::commands()
             QStringLiteral("kb01.szo,KB01,Próba Éva <teszt>,1970.01.01,komp,lány,").toUtf8()));
     }
     QVERIFY(!run.err.contains(QLatin1Char('\r'))); // no progress bar off a terminal
+}
+
+void TestBatch::fullOutputIsAnError_data()
+{
+    QTest::addColumn<QStringList>("args");
+    const QString kb01 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
+    QTest::newRow("evaluate") << QStringList{"evaluate", kb01};
+    QTest::newRow("evaluate --json") << QStringList{"evaluate", "--json", kb01};
+    QTest::newRow("check") << QStringList{"check", kb01};
+    QTest::newRow("protocol -o -") << QStringList{"protocol", kb01, "-o", "-"};
+    QTest::newRow("export") << QStringList{"export"};
+    QTest::newRow("export --xlsx") << QStringList{"export", "--xlsx"};
+    QTest::newRow("index") << QStringList{"index"};
+}
+
+void TestBatch::fullOutputIsAnError()
+{
+    QFETCH(QStringList, args);
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    TempDrive drive;
+    prepareArchive(drive);
+    drive.writeFile(archive + "index.szo", {});
+    const Run run = runBatch(drive, args, QStringLiteral("/dev/full"));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("Írási hiba a kimeneten: No space left on device")),
+             qPrintable(run.err));
+}
+
+void TestBatch::pageNameThatIsNotUtf8IsListedAndLinked()
+{
+    TempDrive drive;
+    prepareArchive(drive);
+    const BytesFilesRemover remover(drive, {"tarkon/vuziri/html/" + windowsName + ".htm"});
+    writeBytesFile(drive, "tarkon/vuziri/html/" + windowsName + ".htm",
+                   "1\r\n2\r\n3\r\n4\r\nB\xe9la lapja\r\n6\r\n");
+    const Run run = runBatch(drive, {"index"});
+    QCOMPARE(run.exitCode, 0);
+    const QByteArray index = drive.readFile("tarkon/vuziri/html/000.htm");
+    QVERIFY2(index.contains("<A HREF=b%E9la.htm TARGET=\"nagy\">B\xe9la lapja</A><BR>"),
+             index.constData());
+}
+
+void TestBatch::archiveNameThatIsNotUtf8IsRead()
+{
+    TempDrive drive;
+    prepareArchive(drive);
+    drive.writeFile(archive + "index.szo", {});
+    const BytesFilesRemover remover(drive, {"tarkon/vuziri/html/" + windowsName + ".htm",
+                                            "tarkon/vuziri/archivum/" + windowsName + ".szo"});
+    writeBytesFile(drive, "tarkon/vuziri/archivum/" + windowsName + ".szo",
+                   fixture(QStringLiteral("protocol/kb01.szo")));
+    const Run rebuilt = runBatch(drive, {"rebuild"});
+    QCOMPARE(rebuilt.exitCode, 1); // only the reserved index.szo fails
+    QVERIFY2(!rebuilt.err.contains(QStringLiteral("File not found")), qPrintable(rebuilt.err));
+    QVERIFY(bytesFileExists(drive, "tarkon/vuziri/html/" + windowsName + ".htm"));
+    QVERIFY(drive.readFile("tarkon/vuziri/html/000.htm").contains("<A HREF=b%E9la.htm "));
+    const Run exported = runBatch(drive, {"export"});
+    QVERIFY(exported.out.contains(windowsName.mid(0, 1))); // the row is there
+    QCOMPARE(exported.out.count("KB01"), 2);
+    for (const char* command : {"check", "evaluate"}) {
+        const Run run = runBatchInShell(
+            drive, QStringLiteral("exec \"$0\" --drive \"$1\" %1 "
+                                  "\"$1/tarkon/vuziri/archivum/b$(printf '\\351')la.szo\"")
+                       .arg(QLatin1String(command)));
+        QVERIFY2(run.exitCode == 0, qPrintable(command + (": " + run.err)));
+    }
+}
+
+void TestBatch::linkToAnExaminationIsNeverReplaced_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    const QString out = QStringLiteral("OUT");
+    const QString kb01 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
+    QTest::newRow("protocol through a link")
+        << QStringList{"protocol", kb01, "-o", out} << "A jegyzőkönyv nem írhatja felül";
+    QTest::newRow("protocol over another examination")
+        << QStringList{"protocol", kb01, "-o", "c:\\tarkon\\vuziri\\archivum\\uj02.szo"}
+        << "vizsgálati fájlt (.szo) a program nem ír felül";
+    QTest::newRow("export through a link")
+        << QStringList{"export", "-o", out} << "vizsgálati fájlt (.szo) a program nem ír felül";
+}
+
+void TestBatch::linkToAnExaminationIsNeverReplaced()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    TempDrive drive;
+    prepareArchive(drive);
+    const QString link = drive.host(QStringLiteral("out.htm"));
+    QVERIFY(QFile::link(drive.host(archive + "kb01.szo"), link));
+    args.replaceInStrings(QStringLiteral("OUT"), link);
+    const QByteArray before = drive.readFile(archive + "kb01.szo");
+    const QByteArray other = drive.readFile(archive + "uj02.szo");
+    const Run run = runBatch(drive, args);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(!run.out.contains("Elkészült"));
+    QCOMPARE(drive.readFile(archive + "kb01.szo"), before);
+    QCOMPARE(drive.readFile(archive + "uj02.szo"), other);
+}
+
+void TestBatch::namesDifferingOnlyInCaseAreAnError()
+{
+    TempDrive drive;
+    prepareArchive(drive);
+    drive.writeFile(archive + "index.szo", {});
+    QFile::remove(drive.host(archive + "index.szo"));
+    drive.writeFile(archive + "KB01.szo", examination("KB01=komp;", "Els\xf5"));
+    drive.writeFile(archive + "kb01.szo", examination("kb01=komp;", "M\xe1sodik"));
+    const Run run = runBatch(drive, {"rebuild"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("archivum\\KB01.szo, c:\\tarkon\\vuziri\\archivum\\"
+                                             "kb01.szo: a két fájl neve csak kis- és nagybetűben "
+                                             "különbözik")),
+             qPrintable(run.err));
+    const QStringList pages =
+        QDir(drive.host("tarkon/vuziri/html")).entryList({"kb01.htm"}, QDir::Files, QDir::Name);
+    QCOMPARE(pages, QStringList{"KB01.htm"});
+    QVERIFY(drive.readFile("tarkon/vuziri/html/KB01.htm").contains("Els\xf5"));
+    QVERIFY(run.out.contains("2 jegyzőkönyv elkészült, 1 fájl hibás."));
+}
+
+void TestBatch::failuresNameTheFileAndItsPurpose_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("damage"); // what the test does to the drive first
+    QTest::addColumn<QString>("err");
+    const QString kb01 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
+    QTest::newRow("missing list of verified constellations")
+        << QStringList{"protocol", kb01} << "remove font_kon.txt"
+        << "c:\\tarkon\\vuziri\\font_kon.txt: File not found (kellett a(z) kb01.szo "
+           "jegyzőkönyvéhez)";
+    QTest::newRow("output into a missing folder")
+        << QStringList{"protocol", kb01, "-o", "c:\\nincs\\ki.htm"} << ""
+        << "c:\\nincs\\ki.htm: nincs ilyen mappa: ";
+    QTest::newRow("output naming a folder")
+        << QStringList{"protocol", kb01, "-o", "c:\\tarkon"} << ""
+        << "c:\\tarkon: ez egy mappa";
+    QTest::newRow("export into a folder") << QStringList{"export", "-o", "c:\\tarkon"} << ""
+                                          << "c:\\tarkon: ez egy mappa";
+    QTest::newRow("unreadable page of the index")
+        << QStringList{"index"} << "unreadable page"
+        << "c:\\tarkon\\vuziri\\html\\zaro.htm: File access denied (kellett az index (000.htm) "
+           "lapjához)";
+}
+
+void TestBatch::failuresNameTheFileAndItsPurpose()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, damage);
+    QFETCH(QString, err);
+    TempDrive drive;
+    prepareArchive(drive);
+    if (damage == QLatin1String("remove font_kon.txt"))
+        QVERIFY(QFile::remove(drive.host("tarkon/vuziri/font_kon.txt")));
+    if (damage == QLatin1String("unreadable page")) {
+        if (::geteuid() == 0)
+            QSKIP("root reads every file");
+        drive.writeFile("tarkon/vuziri/html/zaro.htm", "x\r\n");
+        QFile::setPermissions(drive.host("tarkon/vuziri/html/zaro.htm"), {});
+    }
+    const Run run = runBatch(drive, args);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+}
+
+void TestBatch::checkFindsWhatTheProgramRefuses_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("finding"); // the line that check prints after the file name
+    QTest::newRow("empty code") << examination("=komp;") << ":1: üres a vizsgálat kódja";
+    QTest::newRow("code that cannot be a file name")
+        << examination("a/b=komp;") << ":1: A vizsgálat kódja nem lehet fájlnév";
+    QTest::newRow("NUL byte") << examination("KB01=komp;", QByteArray("Ren\0del\xf5", 8))
+                              << ":5: NUL bájt áll a sorban";
+    for (const char b : {'\x81', '\x83', '\x88', '\x90', '\x98'}) {
+        const QString hex = QString::number(static_cast<unsigned char>(b), 16).toUpper();
+        QTest::addRow("byte 0x%s", qPrintable(hex))
+            << examination("KB01=komp;", QByteArray("Rendel") + b)
+            << ":5: a Windows-1250 kódlapon nem értelmezett bájt áll a sorban: 0x" + hex;
+    }
+    QTest::newRow("13 marks in a table")
+        << simplifiedEntry(13) << ":11: a(z) I+ táblában 12-nél több jelölés van";
+}
+
+void TestBatch::checkFindsWhatTheProgramRefuses()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, finding);
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("vizsgalat.szo"), bytes);
+    const QString file = drive.host(QStringLiteral("vizsgalat.szo"));
+    const Run run = runBatch(drive, {"check", file});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(run.out).contains(file + finding), run.out.constData());
+}
+
+void TestBatch::checkWritesNothing()
+{
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("vizsgalat.szo"), simplifiedEntry(12));
+    const Run run = runBatch(drive, {"check", drive.host(QStringLiteral("vizsgalat.szo"))});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.endsWith(": rendben\n"));
+    QCOMPARE(QDir(drive.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"vizsgalat.szo"});
+}
+
+void TestBatch::fifoLiteraturePageCountsAsMissing()
+{
+    TempDrive drive;
+    prepareArchive(drive);
+    QDir library(drive.host(QStringLiteral("tarkon/vuziri/html/irodalom")));
+    for (const QString& page : library.entryList(QDir::Files)) {
+        QVERIFY(library.remove(page));
+        QVERIFY(::mkfifo(QFile::encodeName(library.filePath(page)).constData(), 0644) == 0);
+    }
+    const Run run =
+        runBatch(drive, {"protocol", QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("Cannot open file")), qPrintable(run.err));
+}
+
+void TestBatch::workbookKeepsFormulaLikeTextsAsText()
+{
+    TempDrive drive;
+    prepareArchive(drive);
+    QFile::remove(drive.host(archive + "index.szo"));
+    drive.writeFile(archive + "kb01.szo", examination("KB01=komp;", "=1+1"));
+    const QString book = drive.host(QStringLiteral("kivonat.xlsx"));
+    const Run run = runBatch(drive, {"export", "-o", book});
+    QCOMPARE(run.exitCode, 0);
+    const auto part = [&](const QString& name) {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {"-p", book, name});
+        unzip.waitForFinished();
+        return unzip.readAllStandardOutput();
+    };
+    const QByteArray sheet = part(QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QByteArray strings = part(QStringLiteral("xl/sharedStrings.xml"));
+    if (sheet.isEmpty())
+        QSKIP("unzip is not installed");
+    QVERIFY(strings.contains("<t>=1+1</t>"));
+    QVERIFY(strings.contains("<t>+!</t>"));
+    QVERIFY(strings.contains("<t>vizsgálat helye</t>"));
+    QVERIFY(!sheet.contains("<f>"));
+    QVERIFY(sheet.contains("<pane ySplit=\"1\" topLeftCell=\"A2\""));
+    QVERIFY(sheet.contains("<col "));
+}
+
+void TestBatch::csvIsMarkedUtf8AndFormulaSafe()
+{
+    TempDrive drive;
+    prepareArchive(drive);
+    QFile::remove(drive.host(archive + "index.szo"));
+    drive.writeFile(archive + "kb01.szo", examination("KB01=komp;", "=1+1"));
+    drive.writeFile(archive + "uj02.szo", examination("-2=komp;", "@hely"));
+    const Run run = runBatch(drive, {"export"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.startsWith("\xEF\xBB\xBF"
+                               "fájl,kód,"));
+    QVERIFY2(run.out.contains("\r\nkb01.szo,KB01,komp,lány,2024.03.05.,'=1+1,"),
+             run.out.constData());
+    QVERIFY(run.out.contains("\r\nuj02.szo,'-2,komp,lány,2024.03.05.,'@hely,"));
+    QVERIFY(run.out.contains(",+!,+,+,+,-!,-!,-,0,"));
 }
 
 QTEST_GUILESS_MAIN(TestBatch)

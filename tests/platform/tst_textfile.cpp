@@ -3,10 +3,20 @@
 #include "tempdrive.h"
 #include "textfile.h"
 
+#include "indexpage.h"
+#include "logicalpath.h"
+#include "pagefolder.h"
+
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vuziri;
 
@@ -29,6 +39,14 @@ private Q_SLOTS:
     void errorTexts();
     void missingFileMessages();
     void listingByMaskAndOrder();
+    void fileNameBytesRoundTrip_data();
+    void fileNameBytesRoundTrip();
+    void onlyOrdinaryFilesAreRead_data();
+    void onlyOrdinaryFilesAreRead();
+    void twoWritersNeverListATemporaryFile();
+    void replaceGoesThroughALinkAndKeepsTheMode();
+    void readOnceSharesInstalledFilesOnly();
+    void pageReaderNamesThePageThatFailed();
 };
 
 void TestTextFile::hungarianLettersRoundTripWithCrLf()
@@ -37,7 +55,8 @@ void TestTextFile::hungarianLettersRoundTripWithCrLf()
     QDir().mkpath(drive.host(QStringLiteral("tarkon/vuziri")));
     writeLines(file, {hungarian, QString(), QStringLiteral("x")});
     const QByteArray bytes = drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt"));
-    QVERIFY(bytes.startsWith("\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB \xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB"));
+    QVERIFY(bytes.startsWith(
+        "\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB \xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB"));
     QVERIFY(bytes.endsWith("\r\n\r\nx\r\n"));
     QCOMPARE(readLines(file), QStringList({hungarian, QString(), QStringLiteral("x")}));
 }
@@ -67,7 +86,8 @@ void TestTextFile::unencodableTextIsRefusedAndNothingWritten()
 {
     TempDrive drive;
     drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
-    QVERIFY_THROWS_EXCEPTION(EncodingError, writeLines(file, {QStringLiteral("ok"), QStringLiteral("日本")}));
+    QVERIFY_THROWS_EXCEPTION(EncodingError,
+                             writeLines(file, {QStringLiteral("ok"), QStringLiteral("日本")}));
     QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt")), QByteArray("old\r\n"));
     QCOMPARE(firstUnencodable(QStringLiteral("Kovács 日")), QChar(u'日'));
     QVERIFY(fitsWindows1250(hungarian));
@@ -87,8 +107,9 @@ void TestTextFile::failedReplaceKeepsTheOldFile()
     }
     QVERIFY(threw);
     QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt")), QByteArray("old\r\n"));
-    QCOMPARE(QDir(drive.host(QStringLiteral("tarkon/vuziri"))).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("vv.txt")});
+    QCOMPARE(
+        QDir(drive.host(QStringLiteral("tarkon/vuziri"))).entryList(QDir::Files | QDir::Hidden),
+        QStringList{QStringLiteral("vv.txt")});
 }
 
 void TestTextFile::readOnlyFileIsRefused()
@@ -164,14 +185,149 @@ void TestTextFile::missingFileMessages()
 void TestTextFile::listingByMaskAndOrder()
 {
     TempDrive drive;
-    for (const char* name : {"b.htm", "A.htm", "c.html", "d.txt", ".hidden.htm", "INDEX.HTM", "k.szo"})
+    for (const char* name :
+         {"b.htm", "A.htm", "c.html", "d.txt", ".hidden.htm", "INDEX.HTM", "k.szo"})
         drive.writeFile(QStringLiteral("tarkon/vuziri/html/") + QLatin1String(name), "x");
     QDir().mkpath(drive.host(QStringLiteral("tarkon/vuziri/html/folder.htm")));
     const QString html = QStringLiteral("c:\\tarkon\\vuziri\\HTML");
     QCOMPARE(listFolder(html, QStringLiteral("*.htm*")),
              QStringList({"A.htm", "b.htm", "c.html", "INDEX.HTM"}));
     QCOMPARE(listFolder(html, QStringLiteral("*.szo")), QStringList{"k.szo"});
-    QVERIFY_THROWS_EXCEPTION(FileError, std::ignore = listFolder(QStringLiteral("c:\\nincs"), QStringLiteral("*")));
+    QVERIFY_THROWS_EXCEPTION(
+        FileError, std::ignore = listFolder(QStringLiteral("c:\\nincs"), QStringLiteral("*")));
+}
+
+void TestTextFile::fileNameBytesRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("UTF-8") << QByteArray("b\xc3\xa9la.htm") << QStringLiteral("béla.htm");
+    const auto stray = [](char16_t b) { return QString(QChar(char16_t(0xDC00 + b))); };
+    QTest::newRow("Windows-1250 byte") << QByteArray("b\xe9la.htm") << "b" + stray(0xE9) + "la.htm";
+    QTest::newRow("cut sequence at the end") << QByteArray("a\xc3") << "a" + stray(0xC3);
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << stray(0xC0) + stray(0xAF);
+    QTest::newRow("character outside the BMP beside a stray byte")
+        << QByteArray("\xf0(\xf2\x88\xa3\x98")
+        << stray(0xF0) + "(" + QString::fromUcs4(U"\U000888D8", 1);
+    QTest::newRow("encoded surrogate")
+        << QByteArray("\xed\xa0\x80") << stray(0xED) + stray(0xA0) + stray(0x80);
+}
+
+void TestTextFile::fileNameBytesRoundTrip()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QCOMPARE(decodeFileName(bytes), name);
+    QCOMPARE(encodeFileName(name), bytes);
+}
+
+void TestTextFile::onlyOrdinaryFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("FIFO") << "fifo"
+                          << "File not found";
+    QTest::newRow("folder") << "folder"
+                            << "File access denied";
+    QTest::newRow("device") << "device"
+                            << "File not found";
+}
+
+void TestTextFile::onlyOrdinaryFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    TempDrive drive;
+    const QString host = drive.host(QStringLiteral("tarkon/vuziri/vv.txt"));
+    QDir().mkpath(drive.host(QStringLiteral("tarkon/vuziri")));
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(host).constData(), 0644) == 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(host));
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), host));
+    try {
+        std::ignore = readLines(file);
+        QFAIL("read something that is not an ordinary file");
+    } catch (const FileError& error) {
+        QCOMPARE(error.message(), message);
+        QCOMPARE(error.file(), file);
+    }
+}
+
+void TestTextFile::twoWritersNeverListATemporaryFile()
+{
+    TempDrive drive;
+    for (const char* page : {"a.htm", "b.htm", "c.htm"})
+        drive.writeFile(QStringLiteral("tarkon/vuziri/html/") + QLatin1String(page), "1\r\n2\r\n");
+    std::atomic<int> failures = 0;
+    const auto writer = [&] {
+        for (int round = 0; round < 150; ++round) {
+            try {
+                WriteIndexPage();
+                if (readLines(HtmlFolder() + QStringLiteral("000.htm"))
+                        .join(' ')
+                        .contains(QStringLiteral("000.htm")))
+                    ++failures;
+            } catch (const FileError&) {
+                ++failures;
+            }
+        }
+    };
+    std::thread first(writer);
+    std::thread second(writer);
+    first.join();
+    second.join();
+    QCOMPARE(failures.load(), 0);
+    QCOMPARE(QDir(drive.host(QStringLiteral("tarkon/vuziri/html")))
+                 .entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"000.htm", "a.htm", "b.htm", "c.htm"}));
+}
+
+void TestTextFile::replaceGoesThroughALinkAndKeepsTheMode()
+{
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/valodi.txt"), "old\r\n");
+    const QString target = drive.host(QStringLiteral("tarkon/vuziri/valodi.txt"));
+    QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
+    QVERIFY(QFile::link(target, drive.host(QStringLiteral("tarkon/vuziri/vv.txt"))));
+    writeLines(file, {QStringLiteral("new")});
+    QVERIFY(QFileInfo(drive.host(QStringLiteral("tarkon/vuziri/vv.txt"))).isSymLink());
+    QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/valodi.txt")), QByteArray("new\r\n"));
+    struct stat info {};
+    QVERIFY(::stat(QFile::encodeName(target).constData(), &info) == 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+}
+
+void TestTextFile::readOnceSharesInstalledFilesOnly()
+{
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
+    drive.writeFile(QStringLiteral("tarkon/vuziri/archivum/a.szo"), "old\r\n");
+    const QString examination = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\a.szo");
+    const ReadOnce shared;
+    QCOMPARE(readLines(file), QStringList{"old"});
+    QCOMPARE(readLines(examination), QStringList{"old"});
+    drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "new\r\n");
+    drive.writeFile(QStringLiteral("tarkon/vuziri/archivum/a.szo"), "new\r\n");
+    QCOMPARE(readLines(file), QStringList{"old"});
+    QCOMPARE(readLines(examination), QStringList{"new"});
+}
+
+void TestTextFile::pageReaderNamesThePageThatFailed()
+{
+    TempDrive drive;
+    const QString html = drive.host(QStringLiteral("tarkon/vuziri/html"));
+    QDir().mkpath(html + QStringLiteral("/mappa.htm"));
+    FifthLineReader reader(html);
+    for (const QString& page : {QStringLiteral("nincs.htm"), QStringLiteral("mappa.htm")}) {
+        try {
+            std::ignore = reader.fifthLine(page);
+            QFAIL("a page that cannot be read gave a line");
+        } catch (const FileError& error) {
+            QCOMPARE(error.file(), html + QLatin1Char('/') + page);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
