@@ -1,6 +1,5 @@
+#include "drivecheck.h"
 #include "fileerror.h"
-#include "installation.h"
-#include "logicalpath.h"
 #include "mainwindow.h"
 #include "programwindows.h"
 #include "qtprompter.h"
@@ -64,20 +63,16 @@ QStringList argumentsLeftByQt(int argc, char* argv[])
     return arguments;
 }
 
-// The installation is laid out on first run; a drive that cannot hold it is
-// reported with its folder and the program does not start over nothing.
+// A drive that cannot hold the installation is reported, and the program
+// does not start over nothing.
 bool prepareDrive(vuziri::Prompter& prompter)
 {
-    try {
-        vuziri::Installation::layOutIfMissing();
+    const QString fault = vuziri::layOutDrive();
+    if (fault.isEmpty())
         return true;
-    } catch (const vuziri::FileError& error) {
-        const QString text = QStringLiteral("A program adatmappája nem hozható létre vagy nem olvasható: %1\n%2")
-                                 .arg(vuziri::hostPath(vuziri::InstallRoot()), error.message());
-        printError(text);
-        prompter.message(text);
-        return false;
-    }
+    printError(fault);
+    prompter.message(fault);
+    return false;
 }
 
 bool startProgram(vuziri::ProgramWindows& windows, vuziri::Prompter& prompter,
