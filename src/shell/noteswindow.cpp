@@ -4,6 +4,7 @@
 #include "textfile.h"
 
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace vuziri {
@@ -29,6 +30,19 @@ TVelemeny::TVelemeny(ExaminationSubject& subject, QWidget* parent)
     subjectChanged();
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TVelemeny::memoChanged);
     connect(&m_subject, &ExaminationSubject::changed, this, &TVelemeny::subjectChanged);
+}
+
+// Centred on the screen when first shown; later showings keep the place the
+// user gave it.
+void TVelemeny::showEvent(QShowEvent* event)
+{
+    if (!m_centred && screen() != nullptr) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+        m_centred = true;
+    }
+    QWidget::showEvent(event);
 }
 
 void TVelemeny::memoChanged()

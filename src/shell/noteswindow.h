@@ -18,11 +18,15 @@ public:
 
     QPlainTextEdit* Memo1;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void memoChanged();
     void subjectChanged();
 
     ExaminationSubject& m_subject;
+    bool m_centred = false;
 };
 
 // The memo's text of the notes: every line ended, so that one empty line and
