@@ -92,7 +92,8 @@ void reportStartupTime(const QElapsedTimer& sinceStart)
 {
     QTimer::singleShot(0, qApp, [&sinceStart] {
         QTextStream(stdout) << "shown_ms " << sinceStart.nsecsElapsed() / 1e6 << Qt::endl;
-        QApplication::quit();
+        // exit, not quit: quit would close the windows and ask the exit questions.
+        QCoreApplication::exit(0);
     });
 }
 
@@ -127,8 +128,9 @@ int main(int argc, char* argv[])
         return 1;
     vuziri::ProgramWindows windows(prompter);
     prompter.setParent(&windows.mainWindow());
+    // Other windows may still be open; the main window's closing ends the program.
     QObject::connect(&windows.mainWindow(), &vuziri::TSDIAppForm::closing, &app,
-                     &QCoreApplication::quit, Qt::QueuedConnection);
+                     [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     if (!startProgram(windows, prompter, argumentsLeftByQt(argc, argv)))
         return 1;
     if (qEnvironmentVariableIsSet("VUZIRI_REPORT_STARTUP"))
