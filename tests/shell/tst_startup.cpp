@@ -84,6 +84,7 @@ void TestStartup::driveThatCannotHoldTheInstallation_data()
     QTest::addColumn<QString>("drive"); // under the temporary folder; "file" is a file
     QTest::newRow("the drive is a file") << "file";
     QTest::newRow("the drive is inside a file") << "file/drive_c";
+    QTest::newRow("deeper inside a file") << "file/a/b/drive_c";
 }
 
 void TestStartup::driveThatCannotHoldTheInstallation()
