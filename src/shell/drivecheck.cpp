@@ -13,7 +13,8 @@ namespace {
 // The first existing folder on the way to the drive that is a file instead.
 QString fileInTheWay(const QString& folder)
 {
-    for (QFileInfo info(QDir(folder).absolutePath()); !info.isRoot(); info = QFileInfo(info.absolutePath())) {
+    for (QFileInfo info(QDir(folder).absolutePath()); !info.isRoot();
+         info = QFileInfo(info.absolutePath())) {
         if (info.exists())
             return info.isDir() ? QString() : info.filePath();
     }

@@ -18,7 +18,8 @@ QString accessLetterHtml(const QString& caption)
             html += QStringLiteral("&amp;");
             ++i;
         } else if (accessLetter) {
-            html += QStringLiteral("<u>") + QString(caption.at(++i)).toHtmlEscaped() + QStringLiteral("</u>");
+            html += QStringLiteral("<u>") + QString(caption.at(++i)).toHtmlEscaped() +
+                    QStringLiteral("</u>");
         } else {
             html += QString(caption.at(i)).toHtmlEscaped();
         }

@@ -112,8 +112,9 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (!hasDisplay()) {
-        printError(QStringLiteral("A Vuziri grafikus felületet igényel, de nincs kijelző "
-                                  "(sem DISPLAY, sem WAYLAND_DISPLAY, sem QT_QPA_PLATFORM nincs megadva)."));
+        printError(QStringLiteral(
+            "A Vuziri grafikus felületet igényel, de nincs kijelző "
+            "(sem DISPLAY, sem WAYLAND_DISPLAY, sem QT_QPA_PLATFORM nincs megadva)."));
         return 1;
     }
     QApplication app(argc, argv);
@@ -129,8 +130,9 @@ int main(int argc, char* argv[])
     vuziri::ProgramWindows windows(prompter);
     prompter.setParent(&windows.mainWindow());
     // Other windows may still be open; the main window's closing ends the program.
-    QObject::connect(&windows.mainWindow(), &vuziri::TSDIAppForm::closing, &app,
-                     [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QObject::connect(
+        &windows.mainWindow(), &vuziri::TSDIAppForm::closing, &app,
+        [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     if (!startProgram(windows, prompter, argumentsLeftByQt(argc, argv)))
         return 1;
     if (qEnvironmentVariableIsSet("VUZIRI_REPORT_STARTUP"))

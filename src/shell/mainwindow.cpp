@@ -68,7 +68,8 @@ void TSDIAppForm::buildFileMenu()
     fileMenu->addSeparator();
     printMenu = fileMenu->addMenu(QStringLiteral("&Nyomtat - olvas"));
     bngszvel1 = printMenu->addAction(QStringLiteral("&az aktuális VSZ. jegyzőkönyvét"));
-    azsszesVuzirijegyzknyvet1 = printMenu->addAction(QStringLiteral("az összes &Vuziri jegyzőkönyvet"));
+    azsszesVuzirijegyzknyvet1 =
+        printMenu->addAction(QStringLiteral("az összes &Vuziri jegyzőkönyvet"));
     fileMenu->addSeparator();
     ExitItem = fileMenu->addAction(QStringLiteral("&Kilép"));
     ExitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
@@ -82,7 +83,8 @@ void TSDIAppForm::buildExaminationMenu()
     examinationMenu = menuBar()->addMenu(QStringLiteral("Vizsgálat"));
     Szemadatok1 = examinationMenu->addAction(QStringLiteral("&Szem. adatok"));
     N4 = examinationMenu->addAction(QStringLiteral("&Tesztfelvétel"));
-    avizsglatvezetvlemnye1 = examinationMenu->addAction(QStringLiteral("a &Vizsgálatvezető megjegyzései"));
+    avizsglatvezetvlemnye1 =
+        examinationMenu->addAction(QStringLiteral("a &Vizsgálatvezető megjegyzései"));
     examinationMenu->addSeparator();
     Egyszerstettbevitel1 = examinationMenu->addAction(QStringLiteral("&Egyszerűsített bevitel"));
 }

@@ -18,7 +18,8 @@ QString notesText(const QStringList& lines)
 }
 
 TVelemeny::TVelemeny(ExaminationSubject& subject, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_subject(subject)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_subject(subject)
 {
     setWindowTitle(QStringLiteral("A vizsgálatvezető pszichológus megjegyzései"));
     resize(460, 300);

@@ -176,9 +176,11 @@ void ProgramWindows::applyLayout()
     placeWindow(m_main.get(), QRect(m_layout.mainWindow(), m_main->size()));
     placeWindow(m_layoutWindows.currentPicture, m_layout.currentPicture());
     if (m_layoutWindows.tables != nullptr)
-        placeWindow(m_layoutWindows.tables, QRect(m_layout.tables(), m_layoutWindows.tables->size()));
+        placeWindow(m_layoutWindows.tables,
+                    QRect(m_layout.tables(), m_layoutWindows.tables->size()));
     if (m_layoutWindows.marking != nullptr)
-        placeWindow(m_layoutWindows.marking, QRect(m_layout.marking(), m_layoutWindows.marking->size()));
+        placeWindow(m_layoutWindows.marking,
+                    QRect(m_layout.marking(), m_layoutWindows.marking->size()));
 }
 
 WindowLayout ProgramWindows::currentLayout() const

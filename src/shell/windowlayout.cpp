@@ -73,8 +73,9 @@ void writeWindowLayout(const WindowLayout& layout)
 
 QRect placeOnScreens(const QRect& rect, const QList<QRect>& screens, const QRect& primary)
 {
-    const bool touchesAScreen = std::any_of(screens.begin(), screens.end(),
-                                            [&](const QRect& screen) { return screen.intersects(rect); });
+    const bool touchesAScreen =
+        std::any_of(screens.begin(), screens.end(),
+                    [&](const QRect& screen) { return screen.intersects(rect); });
     if (touchesAScreen)
         return rect;
     const int width = std::min(rect.width(), primary.width());

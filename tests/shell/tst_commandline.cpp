@@ -21,17 +21,21 @@ void TestCommandLine::readsTheSiblingsArguments_data()
     QTest::addColumn<Action>("action");
     QTest::addColumn<QString>("path");
     QTest::newRow("none") << QStringList() << false << Action::None << "";
-    QTest::newRow("_velmoranew") << QStringList{"_velmoranew"} << true << Action::NewExamination << "";
+    QTest::newRow("_velmoranew") << QStringList{"_velmoranew"} << true << Action::NewExamination
+                                 << "";
     QTest::newRow("_velmora and a file") << QStringList{"_velmora", "c:\\a\\kb01.szo"} << true
                                          << Action::OpenExamination << "c:\\a\\kb01.szo";
     QTest::newRow("_velmora alone") << QStringList{"_velmora"} << false << Action::None << "";
-    QTest::newRow("_velmoranew and more") << QStringList{"_velmoranew", "x"} << false << Action::None << "";
+    QTest::newRow("_velmoranew and more")
+        << QStringList{"_velmoranew", "x"} << false << Action::None << "";
     QTest::newRow("_velmora=x and a file: no password, still opens")
-        << QStringList{"_velmora=x", "/tmp/kb01.szo"} << false << Action::OpenExamination << "/tmp/kb01.szo";
-    QTest::newRow("_velmora= and a file") << QStringList{"_velmora=", "k.szo"} << false
-                                          << Action::OpenExamination << "k.szo";
+        << QStringList{"_velmora=x", "/tmp/kb01.szo"} << false << Action::OpenExamination
+        << "/tmp/kb01.szo";
+    QTest::newRow("_velmora= and a file")
+        << QStringList{"_velmora=", "k.szo"} << false << Action::OpenExamination << "k.szo";
     QTest::newRow("other case") << QStringList{"_VELMORA", "k.szo"} << false << Action::None << "";
-    QTest::newRow("three arguments") << QStringList{"_velmora", "k.szo", "x"} << false << Action::None << "";
+    QTest::newRow("three arguments")
+        << QStringList{"_velmora", "k.szo", "x"} << false << Action::None << "";
     QTest::newRow("_velmoranew=x") << QStringList{"_velmoranew=x"} << false << Action::None << "";
 }
 

@@ -89,7 +89,8 @@ void TestExaminationCommands::newExaminationEmptiesAllButTheAim()
     session.fillExamination();
     SubjectData atDialog;
     int marksAtDialog = -1;
-    session.commands.setSubjectDialog({[] {}, [&] {
+    session.commands.setSubjectDialog({[] {},
+                                       [&] {
                                            atDialog = session.subject.data();
                                            marksAtDialog = marks(session.record);
                                            session.events.append(QStringLiteral("dialog"));
@@ -150,12 +151,16 @@ void TestExaminationCommands::openFromTheCommandLine_data()
     QTest::addColumn<QString>("argument"); // relative to the drive, or a logical path
     QTest::addColumn<QString>("fault");    // empty: read
     QTest::addColumn<QStringList>("events");
-    QTest::newRow("picture marking, host path") << "archivum/kb01.szo" << "" << QStringList{"marking"};
-    QTest::newRow("picture marking, logical path")
-        << "c:\\TARKON\\vuziri\\archivum\\KB01.szo" << "" << QStringList{"marking"};
-    QTest::newRow("simplified entry") << "egysz.szo" << "" << QStringList();
-    QTest::newRow("missing file") << "archivum/nincs.szo" << "File not found" << QStringList();
-    QTest::newRow("a folder") << "archivum" << "mappa" << QStringList();
+    QTest::newRow("picture marking, host path") << "archivum/kb01.szo"
+                                                << "" << QStringList{"marking"};
+    QTest::newRow("picture marking, logical path") << "c:\\TARKON\\vuziri\\archivum\\KB01.szo"
+                                                   << "" << QStringList{"marking"};
+    QTest::newRow("simplified entry") << "egysz.szo"
+                                      << "" << QStringList();
+    QTest::newRow("missing file") << "archivum/nincs.szo"
+                                  << "File not found" << QStringList();
+    QTest::newRow("a folder") << "archivum"
+                              << "mappa" << QStringList();
 }
 
 void TestExaminationCommands::openFromTheCommandLine()
@@ -164,13 +169,17 @@ void TestExaminationCommands::openFromTheCommandLine()
     QFETCH(QString, fault);
     QFETCH(QStringList, events);
     TempDrive drive;
-    drive.writeFile(QStringLiteral("tarkon/vuziri/archivum/kb01.szo"), fixture(QStringLiteral("protocol/kb01.szo")));
-    drive.writeFile(QStringLiteral("archivum/kb01.szo"), fixture(QStringLiteral("protocol/kb01.szo")));
+    drive.writeFile(QStringLiteral("tarkon/vuziri/archivum/kb01.szo"),
+                    fixture(QStringLiteral("protocol/kb01.szo")));
+    drive.writeFile(QStringLiteral("archivum/kb01.szo"),
+                    fixture(QStringLiteral("protocol/kb01.szo")));
     (void)writeSimplifiedExamination(drive);
-    const QString path = argument.startsWith(QStringLiteral("c:")) ? argument : drive.host(argument);
+    const QString path =
+        argument.startsWith(QStringLiteral("c:")) ? argument : drive.host(argument);
     Session session;
 
-    const bool read = runGuarded(session.prompter, [&] { session.commands.openFromCommandLine(path); });
+    const bool read =
+        runGuarded(session.prompter, [&] { session.commands.openFromCommandLine(path); });
 
     QCOMPARE(read, fault.isEmpty());
     QCOMPARE(session.events, events);
@@ -182,8 +191,10 @@ void TestExaminationCommands::openFromTheCommandLine()
     }
     QCOMPARE(session.prompter.messages.size(), 2);
     QCOMPARE(session.prompter.messages.at(0), QString());
-    QVERIFY2(session.prompter.messages.at(1).contains(path), qPrintable(session.prompter.messages.at(1)));
-    QVERIFY2(session.prompter.messages.at(1).contains(fault), qPrintable(session.prompter.messages.at(1)));
+    QVERIFY2(session.prompter.messages.at(1).contains(path),
+             qPrintable(session.prompter.messages.at(1)));
+    QVERIFY2(session.prompter.messages.at(1).contains(fault),
+             qPrintable(session.prompter.messages.at(1)));
     QCOMPARE(session.subject.code(), QString());
     QCOMPARE(marks(session.record), 0);
 }

@@ -32,7 +32,8 @@ struct Dialog {
 
     // Shows the dialog modally, types the three fields and presses "kész";
     // returns the panel shown then.
-    QWidget* change(const QString& oldPassword, const QString& newPassword, const QString& confirmation)
+    QWidget* change(const QString& oldPassword, const QString& newPassword,
+                    const QString& confirmation)
     {
         QWidget* shown = nullptr;
         QTimer::singleShot(0, &*form, [&] {
@@ -90,11 +91,21 @@ void TestPasswordDialog::showsTheOutcome_data()
     QTest::addColumn<QString>("damage"); // "", "read-only" or "damaged"
     QTest::addColumn<bool>("success");
     QTest::addColumn<QString>("message");
-    QTest::newRow("valid") << "123456" << "24681357" << "" << true << "";
-    QTest::newRow("wrong old password") << "654321" << "24681357" << "" << false << "";
-    QTest::newRow("five digits") << "123456" << "24681" << "" << false << "";
-    QTest::newRow("read-only file") << "123456" << "24681357" << "read-only" << false << "nem írható";
-    QTest::newRow("damaged file") << "123456" << "24681357" << "damaged" << false << "sérült";
+    QTest::newRow("valid") << "123456"
+                           << "24681357"
+                           << "" << true << "";
+    QTest::newRow("wrong old password") << "654321"
+                                        << "24681357"
+                                        << "" << false << "";
+    QTest::newRow("five digits") << "123456"
+                                 << "24681"
+                                 << "" << false << "";
+    QTest::newRow("read-only file") << "123456"
+                                    << "24681357"
+                                    << "read-only" << false << "nem írható";
+    QTest::newRow("damaged file") << "123456"
+                                  << "24681357"
+                                  << "damaged" << false << "sérült";
 }
 
 void TestPasswordDialog::showsTheOutcome()

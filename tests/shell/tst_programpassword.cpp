@@ -58,11 +58,16 @@ void TestProgramPassword::readsLine20_data()
 {
     QTest::addColumn<QString>("line20");
     QTest::addColumn<QString>("password");
-    QTest::newRow("length 7, more digits after") << "ABCDEFGHIJKLMNOPQRST71234567890123" << "1234567";
-    QTest::newRow("installed") << "VUZIRI-BEALLITAS-20:61234560000000000" << "123456";
-    QTest::newRow("length 0 is empty") << "ABCDEFGHIJKLMNOPQRST0999999999" << "";
-    QTest::newRow("exactly long enough") << "ABCDEFGHIJKLMNOPQRST9987654321" << "987654321";
-    QTest::newRow("letters are kept as stored") << "ABCDEFGHIJKLMNOPQRST3a b000000" << "a b";
+    QTest::newRow("length 7, more digits after") << "ABCDEFGHIJKLMNOPQRST71234567890123"
+                                                 << "1234567";
+    QTest::newRow("installed") << "VUZIRI-BEALLITAS-20:61234560000000000"
+                               << "123456";
+    QTest::newRow("length 0 is empty") << "ABCDEFGHIJKLMNOPQRST0999999999"
+                                       << "";
+    QTest::newRow("exactly long enough") << "ABCDEFGHIJKLMNOPQRST9987654321"
+                                         << "987654321";
+    QTest::newRow("letters are kept as stored") << "ABCDEFGHIJKLMNOPQRST3a b000000"
+                                                << "a b";
 }
 
 void TestProgramPassword::readsLine20()
@@ -79,11 +84,14 @@ void TestProgramPassword::damagedFileIsRefused_data()
     QStringList nineteen = fileWithLine20(QString());
     nineteen = nineteen.mid(0, 19);
     QTest::newRow("19 lines") << nineteen << "19 sora van";
-    QTest::newRow("letter at 21") << fileWithLine20("ABCDEFGHIJKLMNOPQRSTx123456000") << "nem számjegy";
-    QTest::newRow("line ends before 21") << fileWithLine20("ABCDEFGHIJKLMNOPQRST") << "nem számjegy";
+    QTest::newRow("letter at 21") << fileWithLine20("ABCDEFGHIJKLMNOPQRSTx123456000")
+                                  << "nem számjegy";
+    QTest::newRow("line ends before 21")
+        << fileWithLine20("ABCDEFGHIJKLMNOPQRST") << "nem számjegy";
     QTest::newRow("non-ASCII digit at 21")
         << fileWithLine20(QStringLiteral("ABCDEFGHIJKLMNOPQRST\u0667123456700")) << "nem számjegy";
-    QTest::newRow("too short for 9") << fileWithLine20("ABCDEFGHIJKLMNOPQRST912345678") << "rövidebb";
+    QTest::newRow("too short for 9")
+        << fileWithLine20("ABCDEFGHIJKLMNOPQRST912345678") << "rövidebb";
 }
 
 void TestProgramPassword::damagedFileIsRefused()
@@ -94,7 +102,8 @@ void TestProgramPassword::damagedFileIsRefused()
         (void)passwordOfLines(lines);
         QFAIL("a damaged file gave a password");
     } catch (const FileError& error) {
-        QVERIFY2(error.message().contains(QStringLiteral("standard.dat")), qPrintable(error.message()));
+        QVERIFY2(error.message().contains(QStringLiteral("standard.dat")),
+                 qPrintable(error.message()));
         QVERIFY2(error.message().contains(fault), qPrintable(error.message()));
     }
 }
@@ -104,11 +113,14 @@ void TestProgramPassword::storesIntoLine20_data()
     QTest::addColumn<QString>("line20");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("9 to 6 keeps 28-30") << "ABCDEFGHIJKLMNOPQRST9123456789XYZ" << "555555"
+    QTest::newRow("9 to 6 keeps 28-30") << "ABCDEFGHIJKLMNOPQRST9123456789XYZ"
+                                        << "555555"
                                         << "ABCDEFGHIJKLMNOPQRST6555555789XYZ";
-    QTest::newRow("6 to 9 overwrites the tail") << "ABCDEFGHIJKLMNOPQRST6123456000XYZ" << "987654321"
+    QTest::newRow("6 to 9 overwrites the tail") << "ABCDEFGHIJKLMNOPQRST6123456000XYZ"
+                                                << "987654321"
                                                 << "ABCDEFGHIJKLMNOPQRST9987654321XYZ";
-    QTest::newRow("short line is lengthened") << "ABCDEFGHIJKLMNOPQRST2120" << "987654321"
+    QTest::newRow("short line is lengthened") << "ABCDEFGHIJKLMNOPQRST2120"
+                                              << "987654321"
                                               << "ABCDEFGHIJKLMNOPQRST9987654321";
 }
 
@@ -135,8 +147,10 @@ void TestProgramPassword::newPasswordRules_data()
     QTest::newRow("10 digits") << "1234567890" << false;
     QTest::newRow("a letter") << "12a456" << false;
     QTest::newRow("a space") << "123 456" << false;
-    QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0661\u0662\u0663\u0664\u0665\u0666") << false;
-    QTest::newRow("fullwidth digits") << QStringLiteral("\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16") << false;
+    QTest::newRow("Arabic-Indic digits")
+        << QStringLiteral("\u0661\u0662\u0663\u0664\u0665\u0666") << false;
+    QTest::newRow("fullwidth digits")
+        << QStringLiteral("\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16") << false;
     QTest::newRow("empty") << "" << false;
 }
 
@@ -153,12 +167,24 @@ void TestProgramPassword::changeThroughTheFile_data()
     QTest::addColumn<QString>("newPassword");
     QTest::addColumn<QString>("confirmation");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("valid") << "123456" << "98765432" << "98765432" << true;
-    QTest::newRow("wrong old") << "123457" << "98765432" << "98765432" << false;
-    QTest::newRow("old with a trailing space") << "123456 " << "98765432" << "98765432" << false;
-    QTest::newRow("confirmation differs") << "123456" << "98765432" << "98765433" << false;
-    QTest::newRow("new too short") << "123456" << "98765" << "98765" << false;
-    QTest::newRow("new with a letter") << "123456" << "9876543a" << "9876543a" << false;
+    QTest::newRow("valid") << "123456"
+                           << "98765432"
+                           << "98765432" << true;
+    QTest::newRow("wrong old") << "123457"
+                               << "98765432"
+                               << "98765432" << false;
+    QTest::newRow("old with a trailing space") << "123456 "
+                                               << "98765432"
+                                               << "98765432" << false;
+    QTest::newRow("confirmation differs") << "123456"
+                                          << "98765432"
+                                          << "98765433" << false;
+    QTest::newRow("new too short") << "123456"
+                                   << "98765"
+                                   << "98765" << false;
+    QTest::newRow("new with a letter") << "123456"
+                                       << "9876543a"
+                                       << "9876543a" << false;
 }
 
 void TestProgramPassword::changeThroughTheFile()
@@ -209,7 +235,8 @@ void TestProgramPassword::failedWriteKeepsBothPasswords()
         (void)password.change("123456", "98765432", "98765432");
         QFAIL("the failed write was reported as a change");
     } catch (const FileError& error) {
-        QVERIFY2(error.message().contains(QStringLiteral("standard.dat")), qPrintable(error.message()));
+        QVERIFY2(error.message().contains(QStringLiteral("standard.dat")),
+                 qPrintable(error.message()));
     }
     diskFull.reset();
 

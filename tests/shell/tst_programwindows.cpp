@@ -56,7 +56,8 @@ QList<QMenu*> menus(TSDIAppForm& window)
 bool anyMenuEnabled(TSDIAppForm& window)
 {
     const QList<QMenu*> all = menus(window);
-    return std::any_of(all.begin(), all.end(), [](QMenu* menu) { return menu->menuAction()->isEnabled(); });
+    return std::any_of(all.begin(), all.end(),
+                       [](QMenu* menu) { return menu->menuAction()->isEnabled(); });
 }
 
 int marks(const ChoiceRecord& record)
@@ -146,9 +147,9 @@ void TestProgramWindows::missingWindowsKeepTheirCommandsDisabled()
     for (QAction* item : {window.NewItem, window.OpenItem, window.Szemadatok1, window.N4,
                           window.Egyszerstettbevitel1})
         QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
-    for (QAction* item : {window.SaveItem, window.bngszvel1, window.azsszesVuzirijegyzknyvet1,
-                          window.ExitItem, window.avizsglatvezetvlemnye1, window.jelsz1,
-                          window.About1, window.gyw1})
+    for (QAction* item :
+         {window.SaveItem, window.bngszvel1, window.azsszesVuzirijegyzknyvet1, window.ExitItem,
+          window.avizsglatvezetvlemnye1, window.jelsz1, window.About1, window.gyw1})
         QVERIFY2(item->isEnabled(), qPrintable(item->text()));
 }
 
@@ -162,14 +163,17 @@ void TestProgramWindows::commandLines_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("markingRefreshes");
     const QString archived = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
-    QTest::newRow("_velmoranew") << QStringList{"_velmoranew"} << false << 0 << QStringList() << 1 << "" << 0;
+    QTest::newRow("_velmoranew") << QStringList{"_velmoranew"} << false << 0 << QStringList() << 1
+                                 << "" << 0;
     QTest::newRow("_velmora, picture marking")
         << QStringList{"_velmora", archived} << false << 1 << QStringList() << 0 << "KB01" << 1;
     QTest::newRow("_velmora, simplified entry, host path")
-        << QStringList{"_velmora", "%1/egysz.szo"} << false << 1 << QStringList() << 0 << "EGY1" << 0;
+        << QStringList{"_velmora", "%1/egysz.szo"} << false << 1 << QStringList() << 0 << "EGY1"
+        << 0;
     QTest::newRow("_velmora=x after typing")
         << QStringList{"_velmora=x", archived} << true << 1 << QStringList() << 0 << "KB01" << 1;
-    QTest::newRow("_velmora alone") << QStringList{"_velmora"} << true << 0 << QStringList() << 0 << "" << 0;
+    QTest::newRow("_velmora alone")
+        << QStringList{"_velmora"} << true << 0 << QStringList() << 0 << "" << 0;
     QTest::newRow("_velmoranew and more")
         << QStringList{"_velmoranew", "x"} << true << 0 << QStringList() << 0 << "" << 0;
     QTest::newRow("missing file") << QStringList{"_velmora", "%1/nincs.szo"} << false << 2
@@ -216,23 +220,25 @@ void TestProgramWindows::exitQuestions_data()
 {
     QTest::addColumn<bool>("locked");
     QTest::addColumn<QList<bool>>("answers");
-    QTest::addColumn<QString>("save"); // how the save goes: "direct", "cancel", "reserved", "disk full"
+    QTest::addColumn<QString>(
+        "save"); // how the save goes: "direct", "cancel", "reserved", "disk full"
     QTest::addColumn<bool>("closes");
     QTest::addColumn<int>("questions");
     QTest::addColumn<bool>("saved");
     QTest::addColumn<QString>("message"); // the start of the one message; empty: none
     QTest::newRow("No") << false << QList<bool>{false} << "direct" << false << 1 << false << "";
-    QTest::newRow("Yes, No") << false << QList<bool>{true, false} << "direct" << true << 2 << false << "";
-    QTest::newRow("Yes, Yes, saved") << false << QList<bool>{true, true} << "direct" << true << 2 << true
-                                     << "Elmentve: ";
-    QTest::newRow("Yes, Yes, dialog cancelled") << false << QList<bool>{true, true} << "cancel" << false << 2
-                                                << false << "";
-    QTest::newRow("Yes, Yes, reserved name") << false << QList<bool>{true, true} << "reserved" << false << 2
-                                             << false << "";
-    QTest::newRow("Yes, Yes, disk full") << false << QList<bool>{true, true} << "disk full" << false << 2
-                                         << false << "I/O error";
-    QTest::newRow("locked: one question") << true << QList<bool>{true, true} << "direct" << true << 1 << false
-                                          << "";
+    QTest::newRow("Yes, No") << false << QList<bool>{true, false} << "direct" << true << 2 << false
+                             << "";
+    QTest::newRow("Yes, Yes, saved")
+        << false << QList<bool>{true, true} << "direct" << true << 2 << true << "Elmentve: ";
+    QTest::newRow("Yes, Yes, dialog cancelled")
+        << false << QList<bool>{true, true} << "cancel" << false << 2 << false << "";
+    QTest::newRow("Yes, Yes, reserved name")
+        << false << QList<bool>{true, true} << "reserved" << false << 2 << false << "";
+    QTest::newRow("Yes, Yes, disk full")
+        << false << QList<bool>{true, true} << "disk full" << false << 2 << false << "I/O error";
+    QTest::newRow("locked: one question")
+        << true << QList<bool>{true, true} << "direct" << true << 1 << false << "";
 }
 
 void TestProgramWindows::exitQuestions()
@@ -249,7 +255,8 @@ void TestProgramWindows::exitQuestions()
     if (!locked)
         program.type(installedPassword);
     ExaminationSubject& subject = program.windows->subject();
-    subject.setCode(save == QStringLiteral("reserved") ? QStringLiteral("INDEX") : QStringLiteral("KB07"));
+    subject.setCode(save == QStringLiteral("reserved") ? QStringLiteral("INDEX")
+                                                       : QStringLiteral("KB07"));
     subject.setSaveWithoutDialog(save != QStringLiteral("cancel"));
     program.windows->record().setCode(1, 1, 1, QStringLiteral("I.5.h"));
     RebuildMarkTables(program.windows->record());
@@ -311,7 +318,8 @@ void TestProgramWindows::windowPlacesComeBackAsStored()
 void TestProgramWindows::windowPlacesFollowTheWindows()
 {
     Program program;
-    program.drive.writeFile(profilFile, "0\r\n0\r\n-20\r\n30\r\n350\r\n470\r\n12\r\n-3\r\n700\r\n5\r\n");
+    program.drive.writeFile(profilFile,
+                            "0\r\n0\r\n-20\r\n30\r\n350\r\n470\r\n12\r\n-3\r\n700\r\n5\r\n");
     QWidget currentPicture;
     QWidget tables;
     QWidget marking;

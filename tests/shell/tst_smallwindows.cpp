@@ -67,9 +67,10 @@ void TestSmallWindows::accessLettersAreUnderlined_data()
     QTest::addColumn<QString>("html");
     QTest::newRow("literature line") << "az összes &Vuziri jegyzőkönyvet almenüben"
                                      << "az összes <u>V</u>uziri jegyzőkönyvet almenüben";
-    QTest::newRow("quotation marks and a double ampersand")
-        << "a \"Fájl\" && <b>" << "a &quot;Fájl&quot; &amp; &lt;b&gt;";
-    QTest::newRow("trailing ampersand") << "vége&" << "vége&amp;";
+    QTest::newRow("quotation marks and a double ampersand") << "a \"Fájl\" && <b>"
+                                                            << "a &quot;Fájl&quot; &amp; &lt;b&gt;";
+    QTest::newRow("trailing ampersand") << "vége&"
+                                        << "vége&amp;";
 }
 
 void TestSmallWindows::accessLettersAreUnderlined()

@@ -56,7 +56,9 @@ void TestStartup::answersBeforeAnyWindow_data()
     QTest::addColumn<QStringList>("stdoutParts");
     QTest::addColumn<QString>("stderrPart");
     QTest::newRow("--help") << QStringList{"--help"} << 0
-                            << QStringList{"Használat", "_velmoranew", "_velmora FÁJL", "VUZIRI_DRIVE_C"} << "";
+                            << QStringList{"Használat", "_velmoranew", "_velmora FÁJL",
+                                           "VUZIRI_DRIVE_C"}
+                            << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringList{"Vuziri 0."} << "";
     QTest::newRow("no display") << QStringList() << 1 << QStringList() << "nincs kijelző";
     QTest::newRow("no display, with the sibling's arguments")
@@ -111,13 +113,15 @@ void TestStartup::freshDriveIsLaidOut()
 
 void TestStartup::desktopEntryIsValid()
 {
-    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    const QString validator =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (validator.isEmpty())
         QSKIP("desktop-file-validate is not installed (package desktop-file-utils)");
     QProcess process;
     process.start(validator, {QStringLiteral(VUZIRI_DESKTOP_FILE)});
     QVERIFY(process.waitForFinished());
-    const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    const QString output =
+        QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
     QCOMPARE(process.exitCode(), 0);
     QVERIFY2(output.isEmpty(), qPrintable(output));
 }

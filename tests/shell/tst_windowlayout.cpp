@@ -41,7 +41,8 @@ void TestWindowLayout::parses_data()
     const QStringList ten = {"10", "-4", "600", "40", "360", "480", "0", "40", "-1200", "300"};
     const WindowLayout tenValues = layoutOf({10, -4, 600, 40, 360, 480, 0, 40, -1200, 300});
     QTest::newRow("ten numbers, negatives too") << ten << std::optional(tenValues);
-    QTest::newRow("lines after the tenth are ignored") << (ten + QStringList{"x"}) << std::optional(tenValues);
+    QTest::newRow("lines after the tenth are ignored")
+        << (ten + QStringList{"x"}) << std::optional(tenValues);
     QTest::newRow("nine lines") << ten.mid(0, 9) << std::optional<WindowLayout>();
     QStringList word = ten;
     word[4] = "széles";
@@ -70,7 +71,8 @@ void TestWindowLayout::writesAndReadsTheSameValues()
     drive.writeFile(QStringLiteral("tarkon/vuziri/cel.txt"), "x\r\n");
     const WindowLayout layout = layoutOf({-8, -8, 1, 2, 3, 4, -5, 6, 7, -2147483647});
     writeWindowLayout(layout);
-    QCOMPARE(drive.readFile(profilFile), QByteArray("-8\r\n-8\r\n1\r\n2\r\n3\r\n4\r\n-5\r\n6\r\n7\r\n-2147483647\r\n"));
+    QCOMPARE(drive.readFile(profilFile),
+             QByteArray("-8\r\n-8\r\n1\r\n2\r\n3\r\n4\r\n-5\r\n6\r\n7\r\n-2147483647\r\n"));
     QCOMPARE(readWindowLayout(), std::optional(layout));
 }
 
@@ -108,10 +110,12 @@ void TestWindowLayout::placesOnScreens_data()
         << QRect(-120, -30, 400, 300) << one << QRect(-120, -30, 400, 300);
     QTest::newRow("partly beyond the right edge stays")
         << QRect(1800, 900, 400, 300) << one << QRect(1800, 900, 400, 300);
-    QTest::newRow("on the second screen stays") << QRect(2000, 100, 400, 300) << two << QRect(2000, 100, 400, 300);
+    QTest::newRow("on the second screen stays")
+        << QRect(2000, 100, 400, 300) << two << QRect(2000, 100, 400, 300);
     QTest::newRow("second screen gone: onto the primary")
         << QRect(2000, 100, 400, 300) << one << QRect(1520, 100, 400, 300);
-    QTest::newRow("far left and above") << QRect(-3000, -2000, 400, 300) << one << QRect(0, 0, 400, 300);
+    QTest::newRow("far left and above")
+        << QRect(-3000, -2000, 400, 300) << one << QRect(0, 0, 400, 300);
     QTest::newRow("outside and too large: cut to the screen")
         << QRect(5000, 10, 4000, 3000) << one << QRect(0, 0, 1920, 1080);
 }
