@@ -64,7 +64,7 @@ void TSDIAppForm::buildFileMenu()
     OpenItem = fileMenu->addAction(QStringLiteral("&Megnyitás"));
     fileMenu->addSeparator();
     SaveItem = fileMenu->addAction(QStringLiteral("M&entés"));
-    SaveItem->setToolTip(QStringLiteral("A vizsgálat mentése"));
+    SaveItem->setToolTip(QStringLiteral("fájlba írja a vizsgálatot"));
     fileMenu->addSeparator();
     printMenu = fileMenu->addMenu(QStringLiteral("&Nyomtat - olvas"));
     bngszvel1 = printMenu->addAction(QStringLiteral("&az aktuális VSZ. jegyzőkönyvét"));
