@@ -83,6 +83,8 @@ void closeNextModal()
 class TestProgramWindows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void menusReadAsDesigned_data();
+    void menusReadAsDesigned();
     void gateOpensAtTheRightKeystroke();
     void emptyPasswordOpensAfterAChange();
     void missingWindowsKeepTheirCommandsDisabled();
@@ -96,6 +98,52 @@ private Q_SLOTS:
     void unwritableProfileIsReportedAndTheProgramEnds();
     void notesStartWithOneEmptyLine();
 };
+
+void TestProgramWindows::menusReadAsDesigned_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("items"); // "-" a separator, "> x" a submenu item
+    QTest::newRow("file") << 0 << "&Fájlművelet"
+                          << QStringList{"Új &2-profilos vizsgálat",
+                                         "-",
+                                         "&Megnyitás",
+                                         "-",
+                                         "M&entés",
+                                         "-",
+                                         "&Nyomtat - olvas",
+                                         "> &az aktuális VSZ. jegyzőkönyvét",
+                                         "> az összes &Vuziri jegyzőkönyvet",
+                                         "-",
+                                         "&Kilép"};
+    QTest::newRow("examination") << 1 << "Vizsgálat"
+                                 << QStringList{"&Szem. adatok", "&Tesztfelvétel",
+                                                "a &Vizsgálatvezető megjegyzései", "-",
+                                                "&Egyszerűsített bevitel"};
+    QTest::newRow("settings") << 2 << "Beállítások" << QStringList{"jelszó"};
+    QTest::newRow("help") << 3 << "&Súgó" << QStringList{"&Névjegy", "-", "&Vuziri-szakirodalom"};
+}
+
+void TestProgramWindows::menusReadAsDesigned()
+{
+    QFETCH(int, menu);
+    QFETCH(QString, title);
+    QFETCH(QStringList, items);
+    Program program;
+    QMenu* shown = menus(program.main()).at(menu);
+    QCOMPARE(shown->title(), title);
+    QStringList texts;
+    for (QAction* action : shown->actions()) {
+        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (action->menu() != nullptr)
+            for (QAction* sub : action->menu()->actions())
+                texts.append(QStringLiteral("> ") + sub->text());
+    }
+    QCOMPARE(texts, items);
+    QCOMPARE(program.main().ExitItem->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+    QVERIFY(program.main().fileMenu->toolTipsVisible());
+    QCOMPARE(program.main().SaveItem->toolTip(), QStringLiteral("fájlba írja a vizsgálatot"));
+}
 
 void TestProgramWindows::gateOpensAtTheRightKeystroke()
 {
