@@ -513,3 +513,32 @@ QImage drawWarningIcon()
         p.drawEllipse(QPointF(18, 27), 1.9, 1.9);
     });
 }
+
+QImage drawProgramIcon(int size)
+{
+    const double u = size / 64.0;
+    return drawSupersampled(size, size, 4, Qt::transparent, [&](QPainter &p) {
+        QLinearGradient g(0, 0, 0, size);
+        g.setColorAt(0.0, QColor(0x2E, 0x4A, 0x62));
+        g.setColorAt(1.0, QColor(0x1C, 0x2E, 0x40));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(2 * u, 2 * u, 60 * u, 60 * u), 12 * u, 12 * u);
+
+        const struct { QPointF centre; double angle; QColor card, figure, mark; } cards[2] = {
+            {QPointF(23 * u, 33 * u), -12, QColor(0xE8, 0xD6, 0xC0), QColor(0xB0, 0x7E, 0x5A), QColor(0x2E, 0xA0, 0x4A)},
+            {QPointF(41 * u, 32 * u), 10, QColor(0xF2, 0xEA, 0xDC), QColor(0x5E, 0x7E, 0x94), QColor(0xD0, 0x3A, 0x30)},
+        };
+        for (const auto &c : cards) {
+            p.save();
+            p.translate(c.centre);
+            p.rotate(c.angle);
+            const QRectF r(-13 * u, -18 * u, 26 * u, 36 * u);
+            p.setPen(QPen(c.mark, 2.6 * u));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(r.adjusted(-2 * u, -2 * u, 2 * u, 2 * u), 4 * u, 4 * u);
+            paintCard(p, r, c.card, c.figure, c.card.darker(130), 0.8 * u);
+            p.restore();
+        }
+    });
+}

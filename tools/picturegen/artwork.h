@@ -13,3 +13,4 @@ QImage drawUiBackground();             // 1024 x 768
 QImage drawAboutPicture();             // 120 x 240
 QImage drawInfoIcon();                 // 64 x 64, transparent
 QImage drawWarningIcon();              // 36 x 36, transparent
+QImage drawProgramIcon(int size);      // size x size, transparent: the program icon

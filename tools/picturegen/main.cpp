@@ -94,6 +94,9 @@ int main(int argc, char **argv)
     ok &= save(drawAboutPicture(), ui + QStringLiteral("/about.png"), "PNG");
     ok &= save(drawInfoIcon(), ui + QStringLiteral("/info.png"), "PNG");
     ok &= save(drawWarningIcon(), ui + QStringLiteral("/warning.png"), "PNG");
+    QDir().mkpath(ui + QStringLiteral("/icon"));
+    for (int size : {48, 128, 256})
+        ok &= save(drawProgramIcon(size), ui + QStringLiteral("/icon/vuziri-%1.png").arg(size), "PNG");
 
     return ok ? 0 : 1;
 }

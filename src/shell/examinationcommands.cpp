@@ -1,0 +1,80 @@
+#include "examinationcommands.h"
+
+#include "choicerecord.h"
+#include "examinationfile.h"
+#include "examinationsubject.h"
+#include "fileerror.h"
+#include "logicalpath.h"
+#include "prompter.h"
+
+#include <QFileInfo>
+
+namespace vuziri {
+
+void resetSubjectForNewExamination(ExaminationSubject& subject)
+{
+    subject.setCode(QString());
+    SubjectData data;
+    data.name = QStringLiteral("Név Nélkül");
+    data.aim = subject.data().aim;
+    data.sex = subject.data().sex;
+    subject.setData(data);
+}
+
+ExaminationCommands::ExaminationCommands(ExaminationSubject& subject, ChoiceRecord& record,
+                                         Prompter& prompter, CaptionSetter setCaption)
+    : m_subject(subject), m_record(record), m_prompter(prompter),
+      m_setCaption(std::move(setCaption))
+{
+}
+
+void ExaminationCommands::jktprofilosvizsglat1Click()
+{
+    m_subject.setNotes({});
+    resetSubjectForNewExamination(m_subject);
+    m_dialog.prepareNewExamination();
+    m_dialog.showModal();
+    m_setCaption(QStringLiteral("Tarkon VUZIRI: 2-profilos vizsgálat"));
+    m_record.clear();
+}
+
+void ExaminationCommands::OpenItemClick()
+{
+    FileDialogOptions options;
+    options.title = QStringLiteral("Régebbi vizsgálati anyag megnyitása");
+    options.filter = QStringLiteral("VUZIRI vizsgálatok (*.szo)|*.szo");
+    options.initialFolder = ArchiveFolder();
+    options.defaultExtension = QStringLiteral("szo");
+    const QString path = m_prompter.openFileName(options);
+    if (path.isEmpty())
+        return;
+    ReadExaminationFile(path, m_subject, m_record);
+    m_dialog.showModal();
+    followPictureMarking();
+}
+
+void ExaminationCommands::openFromCommandLine(const QString& path)
+{
+    m_prompter.message(QString());
+    try {
+        if (QFileInfo(hostPath(path)).isDir())
+            throw FileError(QStringLiteral("ez egy mappa, nem vizsgálati fájl"));
+        ReadExaminationFile(path, m_subject, m_record);
+    } catch (const FileError& error) {
+        throw FileError(QStringLiteral("A vizsgálati fájl nem nyitható meg: %1\n%2")
+                            .arg(path, error.message()));
+    }
+    followPictureMarking();
+}
+
+// Picture marking keeps only the codes in the file: the tables are derived
+// again and the marking window follows, as after every open.
+void ExaminationCommands::followPictureMarking()
+{
+    if (m_record.entryMode() != EntryMode::PictureMarking)
+        return;
+    RebuildMarkTables(m_record);
+    m_marking.showSelectedSeries();
+}
+
+} // namespace vuziri

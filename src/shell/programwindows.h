@@ -1,0 +1,99 @@
+#pragma once
+
+#include "choicerecord.h"
+#include "commandline.h"
+#include "examinationcommands.h"
+#include "examinationsubject.h"
+#include "programpassword.h"
+#include "save.h"
+#include "windowlayout.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QAction;
+class QWidget;
+
+namespace vuziri {
+
+class Prompter;
+class TAboutBox;
+class TPwForm;
+class TSDIAppForm;
+class TTiltott;
+class TVelemeny;
+class Tiii;
+
+// The windows whose places profil.txt keeps beside the main window's; a
+// window that is not there keeps the values as read.
+struct LayoutWindows {
+    QWidget* currentPicture = nullptr; // left, top, width, height
+    QWidget* tables = nullptr;         // left, top
+    QWidget* marking = nullptr;        // left, top
+};
+
+// The one owner of the program's windows and of the examination: creates
+// every window once, in the order of start-up, runs start-up and exit, and
+// connects the menus to their commands.
+class ProgramWindows : public QObject {
+    Q_OBJECT
+public:
+    explicit ProgramWindows(Prompter& prompter);
+    ~ProgramWindows() override;
+
+    // Loads the password (a missing or damaged standard.dat throws FileError:
+    // the program must not start), answers the command line, restores the
+    // window places and shows the main window maximized.
+    void start(const QStringList& arguments);
+
+    [[nodiscard]] TSDIAppForm& mainWindow() { return *m_main; }
+    [[nodiscard]] TVelemeny& notesWindow() { return *m_notes; }
+    [[nodiscard]] Tiii& infoBox() { return *m_info; }
+    [[nodiscard]] TAboutBox& aboutBox() { return *m_about; }
+    [[nodiscard]] TPwForm& passwordDialog() { return *m_passwordDialog; }
+    [[nodiscard]] TTiltott& forbiddenNameBox() { return *m_forbiddenName; }
+    [[nodiscard]] ChoiceRecord& record() { return m_record; }
+    [[nodiscard]] ExaminationSubject& subject() { return m_subject; }
+    [[nodiscard]] ExaminationSaver& saver() { return m_saver; }
+    [[nodiscard]] ExaminationCommands& commands() { return m_commands; }
+    [[nodiscard]] ProgramPassword& password() { return m_password; }
+
+    void setLayoutWindows(const LayoutWindows& windows) { m_layoutWindows = windows; }
+    // The ten values that FormClose writes.
+    [[nodiscard]] WindowLayout currentLayout() const;
+
+    void avizsglatvezetvlemnye1Click();
+    void jelsz1Click();
+    void About1Click();
+    void gyw1Click();
+
+private:
+    void createWindows();
+    void disableCommandsOfMissingWindows();
+    void connectFileMenu();
+    void connectOtherMenus();
+    void connectGuarded(QAction* item, std::function<void()> command);
+    void runGateAction();
+    void applyLayout();
+    bool FormCloseQuery();
+    void FormClose();
+
+    Prompter& m_prompter;
+    ChoiceRecord m_record;
+    ExaminationSubject m_subject;
+    ProgramPassword m_password;
+    std::unique_ptr<TSDIAppForm> m_main;
+    Tiii* m_info = nullptr;
+    TVelemeny* m_notes = nullptr;
+    TTiltott* m_forbiddenName = nullptr;
+    TAboutBox* m_about = nullptr;
+    TPwForm* m_passwordDialog = nullptr;
+    ExaminationSaver m_saver;
+    ExaminationCommands m_commands;
+    CommandLine m_commandLine{{}};
+    LayoutWindows m_layoutWindows;
+    WindowLayout m_layout;
+};
+
+} // namespace vuziri

@@ -1,0 +1,157 @@
+#include "passworddialog.h"
+#include "programpassword.h"
+#include "scriptedprompter.h"
+#include "tempdrive.h"
+#include "textfile.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace vuziri;
+
+namespace {
+
+const QString standardDat = QStringLiteral("tarkon/vuziri/standard.dat");
+
+// The dialog over an installed drive, as the "jelszó" menu item shows it.
+struct Dialog {
+    TempDrive drive;
+    ScriptedPrompter prompter;
+    ProgramPassword password;
+    std::optional<TPwForm> form;
+
+    Dialog()
+    {
+        drive.install();
+        password.load();
+        form.emplace(password, prompter);
+    }
+
+    // Shows the dialog modally, types the three fields and presses "kész";
+    // returns the panel shown then.
+    QWidget* change(const QString& oldPassword, const QString& newPassword,
+                    const QString& confirmation)
+    {
+        QWidget* shown = nullptr;
+        QTimer::singleShot(0, &*form, [&] {
+            QTest::keyClicks(form->Edit1, oldPassword);
+            QTest::keyClicks(form->Edit2, newPassword);
+            QTest::keyClicks(form->Edit3, confirmation);
+            QTest::mouseClick(form->Button1, Qt::LeftButton);
+            for (QWidget* panel : {form->Panel1, form->Panel2, form->Panel3})
+                if (panel->isVisible())
+                    shown = panel;
+            QPushButton* ok = shown == form->Panel2 ? form->Button2 : form->Button3;
+            if (shown != form->Panel1)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                form->reject();
+        });
+        form->exec();
+        return shown;
+    }
+};
+
+} // namespace
+
+class TestPasswordDialog : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensEmptyOnTheEntryPanel();
+    void showsTheOutcome_data();
+    void showsTheOutcome();
+    void kesztFollowsTheOldPasswordField();
+};
+
+void TestPasswordDialog::opensEmptyOnTheEntryPanel()
+{
+    Dialog dialog;
+    QCOMPARE(dialog.change("123456", "111111", "222222"), dialog.form->Panel3);
+    QTimer::singleShot(0, &*dialog.form, [&] {
+        QVERIFY(dialog.form->Panel1->isVisible());
+        for (QLineEdit* field : {dialog.form->Edit1, dialog.form->Edit2, dialog.form->Edit3}) {
+            QVERIFY(field->text().isEmpty());
+            QCOMPARE(field->echoMode(), QLineEdit::Password);
+        }
+        QVERIFY(dialog.form->Button1->isEnabled());
+        QCOMPARE(dialog.form->ListBox1->count(), readLines(StandardDatPath()).size());
+        dialog.form->reject();
+    });
+    dialog.form->exec();
+    QCOMPARE(dialog.form->windowTitle(), QStringLiteral("program-jelszó változtatás"));
+}
+
+void TestPasswordDialog::showsTheOutcome_data()
+{
+    QTest::addColumn<QString>("oldPassword");
+    QTest::addColumn<QString>("newPassword");
+    QTest::addColumn<QString>("damage"); // "", "read-only" or "damaged"
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("valid") << "123456"
+                           << "24681357"
+                           << "" << true << "";
+    QTest::newRow("wrong old password") << "654321"
+                                        << "24681357"
+                                        << "" << false << "";
+    QTest::newRow("five digits") << "123456"
+                                 << "24681"
+                                 << "" << false << "";
+    QTest::newRow("read-only file") << "123456"
+                                    << "24681357"
+                                    << "read-only" << false << "nem írható";
+    QTest::newRow("damaged file") << "123456"
+                                  << "24681357"
+                                  << "damaged" << false << "sérült";
+}
+
+void TestPasswordDialog::showsTheOutcome()
+{
+    QFETCH(QString, oldPassword);
+    QFETCH(QString, newPassword);
+    QFETCH(QString, damage);
+    QFETCH(bool, success);
+    QFETCH(QString, message);
+    Dialog dialog;
+    if (damage == QStringLiteral("read-only"))
+        setReadOnly(dialog.drive.host(standardDat), true);
+    if (damage == QStringLiteral("damaged"))
+        dialog.drive.writeFile(standardDat, "csak egy sor\r\n");
+    const QByteArray before = dialog.drive.readFile(standardDat);
+
+    QWidget* panel = dialog.change(oldPassword, newPassword, newPassword);
+
+    QCOMPARE(panel, success ? dialog.form->Panel2 : dialog.form->Panel3);
+    QCOMPARE(dialog.prompter.messages.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QVERIFY2(dialog.prompter.messages.constFirst().contains(message),
+                 qPrintable(dialog.prompter.messages.constFirst()));
+    const QString expected = success ? newPassword : QStringLiteral("123456");
+    QCOMPARE(dialog.password.text(), expected);
+    if (!success)
+        QCOMPARE(dialog.drive.readFile(standardDat), before);
+    if (damage.isEmpty()) {
+        ProgramPassword nextStart;
+        nextStart.load();
+        QCOMPARE(nextStart.text(), expected);
+    }
+}
+
+void TestPasswordDialog::kesztFollowsTheOldPasswordField()
+{
+    Dialog dialog;
+    QTimer::singleShot(0, &*dialog.form, [&] {
+        QTest::keyClicks(dialog.form->Edit1, "1");
+        QVERIFY(dialog.form->Button1->isEnabled());
+        QTest::keyClick(dialog.form->Edit1, Qt::Key_Backspace);
+        QVERIFY(!dialog.form->Button1->isEnabled());
+        dialog.form->reject();
+    });
+    dialog.form->exec();
+}
+
+QTEST_MAIN(TestPasswordDialog)
+#include "tst_passworddialog.moc"

@@ -1,0 +1,97 @@
+#include "aboutbox.h"
+#include "examinationsubject.h"
+#include "infobox.h"
+#include "noteswindow.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace vuziri;
+
+class TestSmallWindows : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void notesFollowTheSubjectBothWays();
+    void notesKeepOneEmptyLineApartFromNone_data();
+    void notesKeepOneEmptyLineApartFromNone();
+    void accessLettersAreUnderlined_data();
+    void accessLettersAreUnderlined();
+    void aboutBoxNamesTheCredits();
+};
+
+void TestSmallWindows::notesFollowTheSubjectBothWays()
+{
+    ExaminationSubject subject;
+    QWidget owner;
+    TVelemeny notes(subject, &owner);
+    notes.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notes));
+    QTest::keyClicks(notes.Memo1, QStringLiteral("elso sor"));
+    QTest::keyClick(notes.Memo1, Qt::Key_Return);
+    notes.Memo1->insertPlainText(QStringLiteral("ő"));
+    QCOMPARE(subject.notes(), (QStringList{"elso sor", "ő"}));
+
+    notes.close();
+    notes.show();
+    QCOMPARE(notes.Memo1->toPlainText(), QStringLiteral("elso sor\nő"));
+
+    subject.setNotes({QStringLiteral("a fájlból")});
+    QCOMPARE(notes.Memo1->toPlainText(), QStringLiteral("a fájlból\n"));
+    QCOMPARE(subject.notes(), QStringList{"a fájlból"});
+}
+
+void TestSmallWindows::notesKeepOneEmptyLineApartFromNone_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("none") << QStringList();
+    QTest::newRow("one empty line") << QStringList{QString()};
+    QTest::newRow("empty line after text") << QStringList{"x", QString()};
+}
+
+void TestSmallWindows::notesKeepOneEmptyLineApartFromNone()
+{
+    QFETCH(QStringList, lines);
+    ExaminationSubject subject;
+    subject.setNotes({QStringLiteral("előző")});
+    QWidget owner;
+    TVelemeny notes(subject, &owner);
+    subject.setNotes(lines);
+    QCOMPARE(subject.notes(), lines);
+    QCOMPARE(subject.notes().size(), lines.size());
+}
+
+void TestSmallWindows::accessLettersAreUnderlined_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("literature line") << "az összes &Vuziri jegyzőkönyvet almenüben"
+                                     << "az összes <u>V</u>uziri jegyzőkönyvet almenüben";
+    QTest::newRow("quotation marks and a double ampersand") << "a \"Fájl\" && <b>"
+                                                            << "a &quot;Fájl&quot; &amp; &lt;b&gt;";
+    QTest::newRow("trailing ampersand") << "vége&"
+                                        << "vége&amp;";
+}
+
+void TestSmallWindows::accessLettersAreUnderlined()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, html);
+    QCOMPARE(accessLetterHtml(caption), html);
+    Tiii box;
+    box.setLines(QStringLiteral("1"), QStringLiteral("2"), caption, QStringLiteral("4"));
+    QCOMPARE(box.Label4->text(), html);
+    QCOMPARE(box.Label4->textFormat(), Qt::RichText);
+}
+
+void TestSmallWindows::aboutBoxNamesTheCredits()
+{
+    TAboutBox about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("Programinfó"));
+    QCOMPARE(about.Label1->text(), QStringLiteral("a Vuziri értelmezési gyűjtemény"));
+    QCOMPARE(about.ProductName->text(), QStringLiteral("program: a Vuziri fejlesztőcsapata"));
+    QVERIFY(!about.ProgramIcon->pixmap().isNull());
+}
+
+QTEST_MAIN(TestSmallWindows)
+#include "tst_smallwindows.moc"
