@@ -11,16 +11,6 @@
 
 namespace vuziri {
 
-void resetSubjectForNewExamination(ExaminationSubject& subject)
-{
-    subject.setCode(QString());
-    SubjectData data;
-    data.name = QStringLiteral("Név Nélkül");
-    data.aim = subject.data().aim;
-    data.sex = subject.data().sex;
-    subject.setData(data);
-}
-
 ExaminationCommands::ExaminationCommands(ExaminationSubject& subject, ChoiceRecord& record,
                                          Prompter& prompter, CaptionSetter setCaption)
     : m_subject(subject), m_record(record), m_prompter(prompter),
@@ -31,7 +21,7 @@ ExaminationCommands::ExaminationCommands(ExaminationSubject& subject, ChoiceReco
 void ExaminationCommands::jktprofilosvizsglat1Click()
 {
     m_subject.setNotes({});
-    resetSubjectForNewExamination(m_subject);
+    m_subject.resetForNewExamination();
     m_dialog.prepareNewExamination();
     m_dialog.showModal();
     m_setCaption(QStringLiteral("Tarkon VUZIRI: 2-profilos vizsgálat"));

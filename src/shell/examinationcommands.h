@@ -57,8 +57,4 @@ private:
     MarkingSeam m_marking;
 };
 
-// The subject of a new examination: no code, "Név Nélkül", every other field
-// empty but the aim; the sex follows when the dialog is confirmed.
-void resetSubjectForNewExamination(ExaminationSubject& subject);
-
 } // namespace vuziri

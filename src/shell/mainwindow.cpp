@@ -114,13 +114,7 @@ void TSDIAppForm::unlock()
     Panel1->show();
     for (QMenu* menu : {fileMenu, examinationMenu, settingsMenu, helpMenu})
         menu->menuAction()->setEnabled(true);
-    OpenItem->setEnabled(!m_unavailable.contains(OpenItem));
-}
-
-void TSDIAppForm::markUnavailable(QAction* item)
-{
-    m_unavailable.append(item);
-    item->setEnabled(false);
+    OpenItem->setEnabled(true);
 }
 
 void TSDIAppForm::ExitItemClick()

@@ -26,10 +26,6 @@ public:
     // Asked by the close box, "&Kilép" and Alt+X; true lets the window close.
     void setCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
 
-    // A command whose window is not part of the program: its item stays
-    // disabled when the gate opens.
-    void markUnavailable(QAction* item);
-
     void Edit1Change(const QString& text);
     void ExitItemClick();
 
@@ -74,7 +70,6 @@ private:
     void unlock();
 
     QString m_password;
-    QList<QAction*> m_unavailable;
     bool m_locked = true;
     std::function<bool()> m_closeQuery = [] { return true; };
 };

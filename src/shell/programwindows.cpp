@@ -1,13 +1,20 @@
 #include "programwindows.h"
 
 #include "aboutbox.h"
+#include "choicetableswindow.h"
 #include "commandguard.h"
+#include "currentpicturewindow.h"
+#include "datepicker.h"
+#include "entrywindows.h"
 #include "exitquestions.h"
 #include "infobox.h"
 #include "mainwindow.h"
+#include "markingwindow.h"
 #include "noteswindow.h"
 #include "passworddialog.h"
+#include "picklisteditor.h"
 #include "prompter.h"
+#include "subjectdatadialog.h"
 #include "tilt.h"
 #include "viewing.h"
 
@@ -18,15 +25,6 @@
 
 namespace vuziri {
 namespace {
-
-// The places of the windows that profil.txt keeps, until the file says
-// otherwise.
-WindowLayout designedLayout()
-{
-    WindowLayout layout;
-    layout.values = {0, 0, 600, 40, 360, 480, 0, 40, 0, 300};
-    return layout;
-}
 
 QList<QRect> screenRects()
 {
@@ -50,14 +48,13 @@ ProgramWindows::ProgramWindows(Prompter& prompter)
     : m_prompter(prompter),
       m_saver(m_subject, m_record, prompter, [this] { m_forbiddenName->exec(); }),
       m_commands(m_subject, m_record, prompter,
-                 [this](const QString& caption) { m_main->setWindowTitle(caption); }),
-      m_layout(designedLayout())
+                 [this](const QString& caption) { m_main->setWindowTitle(caption); })
 {
     createWindows();
     // At program start the notes hold one empty line; a new examination
     // leaves none.
     m_subject.setNotes({QString()});
-    disableCommandsOfMissingWindows();
+    connectWindows();
     connectFileMenu();
     connectOtherMenus();
     m_main->setCloseQuery([this] { return FormCloseQuery(); });
@@ -67,13 +64,19 @@ ProgramWindows::ProgramWindows(Prompter& prompter)
 
 ProgramWindows::~ProgramWindows() = default;
 
-// Every window exists from start to exit, created in the order of start-up;
-// the windows of the entry and records subsystems take their places here.
+// Every window exists from start to exit, created before any file is read.
+// The entry windows come as one group (the choice tables first, which clears
+// the record), and the date picker before the subject data dialog that uses it.
 void ProgramWindows::createWindows()
 {
     m_main = std::make_unique<TSDIAppForm>();
     m_record.setCurrentProfile(1);
     m_record.setCurrentSeries(1);
+    m_listEditor = new TVV_lista(m_prompter, m_main.get());
+    m_entry = std::make_unique<EntryWindows>(m_record, m_prompter, m_main.get());
+    m_datePicker = new TKalendForm(m_main.get());
+    m_subjectDialog =
+        new TSzemAd(m_subject, m_prompter, *m_listEditor, *m_datePicker, m_main.get());
     m_info = new Tiii(m_main.get());
     m_notes = new TVelemeny(m_subject, m_main.get());
     m_forbiddenName = new TTiltott(m_main.get());
@@ -81,11 +84,16 @@ void ProgramWindows::createWindows()
     m_passwordDialog = new TPwForm(m_password, m_prompter, m_main.get());
 }
 
-void ProgramWindows::disableCommandsOfMissingWindows()
+void ProgramWindows::connectWindows()
 {
-    for (QAction* item : {m_main->NewItem, m_main->OpenItem, m_main->Szemadatok1, m_main->N4,
-                          m_main->Egyszerstettbevitel1})
-        m_main->markUnavailable(item);
+    m_commands.setSubjectDialog({[this] { m_subjectDialog->prepareNewExamination(); },
+                                 [this] { m_subjectDialog->showModal(); }});
+    m_commands.setMarking({[this] {
+        TNyerspontbevitel& marking = m_entry->marking();
+        marking.LoadSeries(marking.selectedTab() + 1);
+        marking.RefreshMarkers();
+    }});
+    connect(m_subjectDialog, &TSzemAd::captionChanged, m_main.get(), &QWidget::setWindowTitle);
 }
 
 void ProgramWindows::connectGuarded(QAction* item, std::function<void()> command)
@@ -109,6 +117,9 @@ void ProgramWindows::connectOtherMenus()
     connect(m_main->avizsglatvezetvlemnye1, &QAction::triggered, this,
             &ProgramWindows::avizsglatvezetvlemnye1Click);
     connect(m_main->jelsz1, &QAction::triggered, this, &ProgramWindows::jelsz1Click);
+    connectGuarded(m_main->Szemadatok1, [this] { m_subjectDialog->showModal(); });
+    connectGuarded(m_main->N4, [this] { m_entry->N4Click(); });
+    connectGuarded(m_main->Egyszerstettbevitel1, [this] { m_entry->Egyszerstettbevitel1Click(); });
     connect(m_main->About1, &QAction::triggered, this, &ProgramWindows::About1Click);
     connect(m_main->gyw1, &QAction::triggered, this, &ProgramWindows::gyw1Click);
 }
@@ -172,27 +183,22 @@ void ProgramWindows::applyLayout()
     const std::optional<WindowLayout> stored = readWindowLayout();
     if (!stored)
         return;
-    m_layout = *stored;
-    placeWindow(m_main.get(), QRect(m_layout.mainWindow(), m_main->size()));
-    placeWindow(m_layoutWindows.currentPicture, m_layout.currentPicture());
-    if (m_layoutWindows.tables != nullptr)
-        placeWindow(m_layoutWindows.tables,
-                    QRect(m_layout.tables(), m_layoutWindows.tables->size()));
-    if (m_layoutWindows.marking != nullptr)
-        placeWindow(m_layoutWindows.marking,
-                    QRect(m_layout.marking(), m_layoutWindows.marking->size()));
+    const WindowLayout& layout = *stored;
+    QWidget& tables = m_entry->tables();
+    QWidget& marking = m_entry->marking();
+    placeWindow(m_main.get(), QRect(layout.mainWindow(), m_main->size()));
+    placeWindow(&m_entry->currentPicture(), layout.currentPicture());
+    placeWindow(&tables, QRect(layout.tables(), tables.size()));
+    placeWindow(&marking, QRect(layout.marking(), marking.size()));
 }
 
 WindowLayout ProgramWindows::currentLayout() const
 {
-    WindowLayout layout = m_layout;
+    WindowLayout layout;
     layout.setMainWindow(m_main->normalGeometry().topLeft());
-    if (m_layoutWindows.currentPicture != nullptr)
-        layout.setCurrentPicture(m_layoutWindows.currentPicture->geometry());
-    if (m_layoutWindows.tables != nullptr)
-        layout.setTables(m_layoutWindows.tables->geometry().topLeft());
-    if (m_layoutWindows.marking != nullptr)
-        layout.setMarking(m_layoutWindows.marking->geometry().topLeft());
+    layout.setCurrentPicture(m_entry->currentPicture().geometry());
+    layout.setTables(m_entry->tables().geometry().topLeft());
+    layout.setMarking(m_entry->marking().geometry().topLeft());
     return layout;
 }
 

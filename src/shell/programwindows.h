@@ -17,21 +17,17 @@ class QWidget;
 
 namespace vuziri {
 
+class EntryWindows;
 class Prompter;
 class TAboutBox;
+class TKalendForm;
 class TPwForm;
 class TSDIAppForm;
+class TSzemAd;
+class TVV_lista;
 class TTiltott;
 class TVelemeny;
 class Tiii;
-
-// The windows whose places profil.txt keeps beside the main window's; a
-// window that is not there keeps the values as read.
-struct LayoutWindows {
-    QWidget* currentPicture = nullptr; // left, top, width, height
-    QWidget* tables = nullptr;         // left, top
-    QWidget* marking = nullptr;        // left, top
-};
 
 // The one owner of the program's windows and of the examination: creates
 // every window once, in the order of start-up, runs start-up and exit, and
@@ -53,13 +49,16 @@ public:
     [[nodiscard]] TAboutBox& aboutBox() { return *m_about; }
     [[nodiscard]] TPwForm& passwordDialog() { return *m_passwordDialog; }
     [[nodiscard]] TTiltott& forbiddenNameBox() { return *m_forbiddenName; }
+    [[nodiscard]] TSzemAd& subjectDialog() { return *m_subjectDialog; }
+    [[nodiscard]] TVV_lista& listEditor() { return *m_listEditor; }
+    [[nodiscard]] TKalendForm& datePicker() { return *m_datePicker; }
+    [[nodiscard]] EntryWindows& entryWindows() { return *m_entry; }
     [[nodiscard]] ChoiceRecord& record() { return m_record; }
     [[nodiscard]] ExaminationSubject& subject() { return m_subject; }
     [[nodiscard]] ExaminationSaver& saver() { return m_saver; }
     [[nodiscard]] ExaminationCommands& commands() { return m_commands; }
     [[nodiscard]] ProgramPassword& password() { return m_password; }
 
-    void setLayoutWindows(const LayoutWindows& windows) { m_layoutWindows = windows; }
     // The ten values that FormClose writes.
     [[nodiscard]] WindowLayout currentLayout() const;
 
@@ -70,7 +69,7 @@ public:
 
 private:
     void createWindows();
-    void disableCommandsOfMissingWindows();
+    void connectWindows();
     void connectFileMenu();
     void connectOtherMenus();
     void connectGuarded(QAction* item, std::function<void()> command);
@@ -84,6 +83,11 @@ private:
     ExaminationSubject m_subject;
     ProgramPassword m_password;
     std::unique_ptr<TSDIAppForm> m_main;
+    // Declared after the main window so that its windows go first.
+    std::unique_ptr<EntryWindows> m_entry;
+    TVV_lista* m_listEditor = nullptr;
+    TKalendForm* m_datePicker = nullptr;
+    TSzemAd* m_subjectDialog = nullptr;
     Tiii* m_info = nullptr;
     TVelemeny* m_notes = nullptr;
     TTiltott* m_forbiddenName = nullptr;
@@ -92,8 +96,6 @@ private:
     ExaminationSaver m_saver;
     ExaminationCommands m_commands;
     CommandLine m_commandLine{{}};
-    LayoutWindows m_layoutWindows;
-    WindowLayout m_layout;
 };
 
 } // namespace vuziri

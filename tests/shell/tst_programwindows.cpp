@@ -1,4 +1,8 @@
 #include "choicerecord.h"
+#include "choicetableswindow.h"
+#include "currentpicturewindow.h"
+#include "entrywindows.h"
+#include "markingwindow.h"
 #include "filesizelimit.h"
 #include "mainwindow.h"
 #include "noteswindow.h"
@@ -87,7 +91,7 @@ private Q_SLOTS:
     void menusReadAsDesigned();
     void gateOpensAtTheRightKeystroke();
     void emptyPasswordOpensAfterAChange();
-    void missingWindowsKeepTheirCommandsDisabled();
+    void everyCommandIsReachedOnceTheGateOpens();
     void commandLines_data();
     void commandLines();
     void exitQuestions_data();
@@ -186,17 +190,16 @@ void TestProgramWindows::emptyPasswordOpensAfterAChange()
     QVERIFY(!program.main().isLocked());
 }
 
-void TestProgramWindows::missingWindowsKeepTheirCommandsDisabled()
+void TestProgramWindows::everyCommandIsReachedOnceTheGateOpens()
 {
     Program program;
     program.start();
-    program.type(installedPassword);
     TSDIAppForm& window = program.main();
-    for (QAction* item : {window.NewItem, window.OpenItem, window.Szemadatok1, window.N4,
-                          window.Egyszerstettbevitel1})
-        QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
+    QVERIFY(!window.OpenItem->isEnabled());
+    program.type(installedPassword);
     for (QAction* item :
-         {window.SaveItem, window.bngszvel1, window.azsszesVuzirijegyzknyvet1, window.ExitItem,
+         {window.NewItem, window.OpenItem, window.Szemadatok1, window.N4, window.Egyszerstettbevitel1,
+          window.SaveItem, window.bngszvel1, window.azsszesVuzirijegyzknyvet1, window.ExitItem,
           window.avizsglatvezetvlemnye1, window.jelsz1, window.About1, window.gyw1})
         QVERIFY2(item->isEnabled(), qPrintable(item->text()));
 }
@@ -368,28 +371,27 @@ void TestProgramWindows::windowPlacesFollowTheWindows()
     Program program;
     program.drive.writeFile(profilFile,
                             "0\r\n0\r\n-20\r\n30\r\n350\r\n470\r\n12\r\n-3\r\n700\r\n5\r\n");
-    QWidget currentPicture;
-    QWidget tables;
-    QWidget marking;
-    program.windows->setLayoutWindows({&currentPicture, &tables, &marking});
+    EntryWindows& entry = program.windows->entryWindows();
+    QWidget& currentPicture = entry.currentPicture();
+    QWidget& tables = entry.tables();
+    QWidget& marking = entry.marking();
     program.start();
     QCOMPARE(currentPicture.geometry(), QRect(-20, 30, 350, 470));
     QCOMPARE(tables.geometry().topLeft(), QPoint(12, -3));
     QCOMPARE(marking.geometry().topLeft(), QPoint(700, 5));
     tables.move(100, 200);
-    currentPicture.setGeometry(5000, 5000, 10, 10); // far beyond every screen
+    currentPicture.setGeometry(5000, 5000, 150, 220); // far beyond every screen
     program.prompter.setNextAnswer(true);
     program.prompter.setNextAnswer(false);
 
     QVERIFY(program.main().close());
 
     QCOMPARE(readLines(program.drive.host(profilFile)),
-             (QStringList{"0", "0", "5000", "5000", "10", "10", "100", "200", "700", "5"}));
+             (QStringList{"0", "0", "5000", "5000", "150", "220", "100", "200", "700", "5"}));
     ProgramWindows restarted(program.prompter);
-    restarted.setLayoutWindows({&currentPicture, &tables, &marking});
     restarted.start({});
     QVERIFY(QRect(QPoint(0, 0), QApplication::primaryScreen()->availableGeometry().size())
-                .contains(currentPicture.geometry()));
+                .contains(restarted.entryWindows().currentPicture().geometry()));
 }
 
 void TestProgramWindows::unwritableProfileIsReportedAndTheProgramEnds()
