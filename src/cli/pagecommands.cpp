@@ -8,6 +8,7 @@
 #include "savenames.h"
 #include "textfile.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
@@ -122,7 +123,12 @@ std::vector<QString> casePairFailures(const QStringList& files)
 QString rebuildOne(const QString& file)
 {
     try {
-        return writeProtocol(file, defaultPagePath(file));
+        const QString page = defaultPagePath(file);
+        // Only a link can lead a page onto an examination; an ordinary page
+        // costs no further look.
+        if (QFileInfo(hostPath(page)).isSymLink())
+            checkOutputTarget(page);
+        return writeProtocol(file, page);
     } catch (const FileError& error) {
         return failureLine(file, error, {});
     }

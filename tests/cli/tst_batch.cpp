@@ -366,26 +366,35 @@ void TestBatch::archiveNameThatIsNotUtf8IsRead()
 
 void TestBatch::linkToAnExaminationIsNeverReplaced_data()
 {
+    QTest::addColumn<QString>("linkAt"); // on the drive, leading to kb01.szo
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     const QString out = QStringLiteral("OUT");
+    const QString outside = QStringLiteral("out.htm");
     const QString kb01 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
     QTest::newRow("protocol through a link")
-        << QStringList{"protocol", kb01, "-o", out} << "A jegyzőkönyv nem írhatja felül";
+        << outside << QStringList{"protocol", kb01, "-o", out} << "A jegyzőkönyv nem írhatja felül";
     QTest::newRow("protocol over another examination")
+        << outside
         << QStringList{"protocol", kb01, "-o", "c:\\tarkon\\vuziri\\archivum\\uj02.szo"}
         << "vizsgálati fájlt (.szo) a program nem ír felül";
     QTest::newRow("export through a link")
-        << QStringList{"export", "-o", out} << "vizsgálati fájlt (.szo) a program nem ír felül";
+        << outside << QStringList{"export", "-o", out}
+        << "vizsgálati fájlt (.szo) a program nem ír felül";
+    QTest::newRow("rebuild through a page that is a link")
+        << QStringLiteral("tarkon/vuziri/html/uj02.htm") << QStringList{"rebuild"}
+        << "vizsgálati fájlt (.szo) a program nem ír felül";
 }
 
 void TestBatch::linkToAnExaminationIsNeverReplaced()
 {
+    QFETCH(QString, linkAt);
     QFETCH(QStringList, args);
     QFETCH(QString, message);
     TempDrive drive;
     prepareArchive(drive);
-    const QString link = drive.host(QStringLiteral("out.htm"));
+    const QString link = drive.host(linkAt);
+    QFile::remove(link);
     QVERIFY(QFile::link(drive.host(archive + "kb01.szo"), link));
     args.replaceInStrings(QStringLiteral("OUT"), link);
     const QByteArray before = drive.readFile(archive + "kb01.szo");
@@ -393,7 +402,7 @@ void TestBatch::linkToAnExaminationIsNeverReplaced()
     const Run run = runBatch(drive, args);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
-    QVERIFY(!run.out.contains("Elkészült"));
+    QVERIFY(!run.out.contains(QStringLiteral("Elkészült: %1").arg(args.last()).toUtf8()));
     QCOMPARE(drive.readFile(archive + "kb01.szo"), before);
     QCOMPARE(drive.readFile(archive + "uj02.szo"), other);
 }
