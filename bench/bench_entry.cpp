@@ -11,7 +11,7 @@
 #include "marking.h"
 #include "markingwindow.h"
 #include "pictureview.h"
-#include "prompter.h"
+#include "silentprompter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,16 +29,6 @@ namespace {
 constexpr int presses = 2000;
 constexpr int position = 5;
 constexpr int series = 3;
-
-class SilentPrompter : public Prompter {
-public:
-    void message(const QString&) override {}
-    bool question(const QString&) override { return false; }
-    QString openFileName(const FileDialogOptions&) override { return {}; }
-    QString saveFileName(const FileDialogOptions&) override { return {}; }
-    void warningSound() override {}
-    void openDocument(const QString&) override {}
-};
 
 double medianUs(std::vector<qint64>& nanoseconds)
 {

@@ -7,8 +7,8 @@
 #include "indexpage.h"
 #include "keys.h"
 #include "logicalpath.h"
-#include "prompter.h"
 #include "save.h"
+#include "silentprompter.h"
 #include "textfile.h"
 
 #include <QDir>
@@ -28,16 +28,6 @@ namespace {
 
 constexpr int pageCount = 10000;
 constexpr int rounds = 5;
-
-class SilentPrompter : public Prompter {
-public:
-    void message(const QString&) override {}
-    bool question(const QString&) override { return false; }
-    QString openFileName(const FileDialogOptions&) override { return {}; }
-    QString saveFileName(const FileDialogOptions&) override { return {}; }
-    void warningSound() override {}
-    void openDocument(const QString&) override {}
-};
 
 void writeLiterature()
 {

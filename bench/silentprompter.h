@@ -1,0 +1,18 @@
+#pragma once
+
+#include "prompter.h"
+
+namespace vuziri {
+
+// Answers nothing and shows nothing: a benchmark measures work, not boxes.
+class SilentPrompter : public Prompter {
+public:
+    void message(const QString&) override {}
+    bool question(const QString&) override { return false; }
+    QString openFileName(const FileDialogOptions&) override { return {}; }
+    QString saveFileName(const FileDialogOptions&) override { return {}; }
+    void warningSound() override {}
+    void openDocument(const QString&) override {}
+};
+
+} // namespace vuziri
