@@ -4,6 +4,8 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libxlsxwriter-dev)
 # The Hungarian Yes/No buttons and file dialogs; the check of the menu entry.
 packages+=(qt6-translations-l10n desktop-file-utils)
+# The tests read the exported workbook back.
+packages+=(unzip)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
