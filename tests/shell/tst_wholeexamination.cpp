@@ -253,10 +253,10 @@ void TestWholeExamination::examinationFromMenusToProtocol()
 
     program.main().SaveItem->trigger();
 
-    const QString examinationFile = program.drive.host(
-        QStringLiteral("tarkon/vuziri/archivum/%1.szo").arg(code.toLower()));
-    QCOMPARE(program.prompter.messages, QStringList{QStringLiteral("Elmentve: ") +
-                                                    logicalPath(examinationFile)});
+    const QString examinationFile =
+        program.drive.host(QStringLiteral("tarkon/vuziri/archivum/%1.szo").arg(code.toLower()));
+    QCOMPARE(program.prompter.messages,
+             QStringList{QStringLiteral("Elmentve: ") + logicalPath(examinationFile)});
     QVERIFY(program.prompter.fileDialogs.isEmpty());
     QVERIFY(QFile::exists(examinationFile));
 
