@@ -178,11 +178,30 @@ void ProgramWindows::gyw1Click()
     m_info->exec();
 }
 
+// Without profil.txt the window manager would stack the entry windows at the
+// top left, over the maximized main window's menu bar: the menus could then
+// not be reached with the mouse. They open side by side below it instead.
+void ProgramWindows::applyDesignedPlaces()
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr)
+        return;
+    constexpr int belowMenuBar = 80;
+    constexpr int gap = 24;
+    const QPoint origin = primary->availableGeometry().topLeft() + QPoint(gap, belowMenuBar);
+    QWidget& marking = m_entry->marking();
+    marking.move(origin);
+    m_entry->currentPicture().move(origin + QPoint(marking.frameGeometry().width() + gap, 0));
+    m_entry->tables().move(origin + QPoint(0, marking.frameGeometry().height() + gap));
+}
+
 void ProgramWindows::applyLayout()
 {
     const std::optional<WindowLayout> stored = readWindowLayout();
-    if (!stored)
+    if (!stored) {
+        applyDesignedPlaces();
         return;
+    }
     const WindowLayout& layout = *stored;
     QWidget& tables = m_entry->tables();
     QWidget& marking = m_entry->marking();

@@ -75,6 +75,7 @@ private:
     void connectGuarded(QAction* item, std::function<void()> command);
     void runGateAction();
     void applyLayout();
+    void applyDesignedPlaces();
     bool FormCloseQuery();
     void FormClose();
 

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void closingTheMainWindowQuitsWithTheNotesWindowOpen();
     void windowPlacesComeBackAsStored();
     void windowPlacesFollowTheWindows();
+    void entryWindowsOpenClearOfTheMenuBar();
     void unwritableProfileIsReportedAndTheProgramEnds();
     void notesStartWithOneEmptyLine();
 };
@@ -392,6 +394,26 @@ void TestProgramWindows::windowPlacesFollowTheWindows()
     restarted.start({});
     QVERIFY(QRect(QPoint(0, 0), QApplication::primaryScreen()->availableGeometry().size())
                 .contains(restarted.entryWindows().currentPicture().geometry()));
+}
+
+void TestProgramWindows::entryWindowsOpenClearOfTheMenuBar()
+{
+    Program program;
+    program.start();
+    program.type(installedPassword);
+    closeNextModal();
+    program.main().N4->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.main()));
+    const QMenuBar* bar = program.main().menuBar();
+    const QRect menuBar(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    EntryWindows& entry = program.windows->entryWindows();
+    const QList<QWidget*> windows{&entry.marking(), &entry.currentPicture(), &entry.tables()};
+    for (QWidget* window : windows) {
+        QVERIFY(window->isVisible());
+        QVERIFY2(!window->frameGeometry().intersects(menuBar), qPrintable(window->windowTitle()));
+        for (QWidget* other : windows)
+            QVERIFY(other == window || !other->frameGeometry().intersects(window->frameGeometry()));
+    }
 }
 
 void TestProgramWindows::unwritableProfileIsReportedAndTheProgramEnds()
