@@ -375,12 +375,10 @@ void TestBatch::linkToAnExaminationIsNeverReplaced_data()
     QTest::newRow("protocol through a link")
         << outside << QStringList{"protocol", kb01, "-o", out} << "A jegyzőkönyv nem írhatja felül";
     QTest::newRow("protocol over another examination")
-        << outside
-        << QStringList{"protocol", kb01, "-o", "c:\\tarkon\\vuziri\\archivum\\uj02.szo"}
+        << outside << QStringList{"protocol", kb01, "-o", "c:\\tarkon\\vuziri\\archivum\\uj02.szo"}
         << "vizsgálati fájlt (.szo) a program nem ír felül";
-    QTest::newRow("export through a link")
-        << outside << QStringList{"export", "-o", out}
-        << "vizsgálati fájlt (.szo) a program nem ír felül";
+    QTest::newRow("export through a link") << outside << QStringList{"export", "-o", out}
+                                           << "vizsgálati fájlt (.szo) a program nem ír felül";
     QTest::newRow("rebuild through a page that is a link")
         << QStringLiteral("tarkon/vuziri/html/uj02.htm") << QStringList{"rebuild"}
         << "vizsgálati fájlt (.szo) a program nem ír felül";

@@ -2,9 +2,9 @@
 #include "choicetableswindow.h"
 #include "currentpicturewindow.h"
 #include "entrywindows.h"
-#include "markingwindow.h"
 #include "filesizelimit.h"
 #include "mainwindow.h"
+#include "markingwindow.h"
 #include "noteswindow.h"
 #include "programwindows.h"
 #include "scriptedprompter.h"
@@ -199,10 +199,10 @@ void TestProgramWindows::everyCommandIsReachedOnceTheGateOpens()
     TSDIAppForm& window = program.main();
     QVERIFY(!window.OpenItem->isEnabled());
     program.type(installedPassword);
-    for (QAction* item :
-         {window.NewItem, window.OpenItem, window.Szemadatok1, window.N4, window.Egyszerstettbevitel1,
-          window.SaveItem, window.bngszvel1, window.azsszesVuzirijegyzknyvet1, window.ExitItem,
-          window.avizsglatvezetvlemnye1, window.jelsz1, window.About1, window.gyw1})
+    for (QAction* item : {window.NewItem, window.OpenItem, window.Szemadatok1, window.N4,
+                          window.Egyszerstettbevitel1, window.SaveItem, window.bngszvel1,
+                          window.azsszesVuzirijegyzknyvet1, window.ExitItem,
+                          window.avizsglatvezetvlemnye1, window.jelsz1, window.About1, window.gyw1})
         QVERIFY2(item->isEnabled(), qPrintable(item->text()));
 }
 
