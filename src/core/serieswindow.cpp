@@ -2,6 +2,7 @@
 
 #include "pictureview.h"
 #include "screenplacement.h"
+#include "windowcaption.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,7 +18,7 @@ TSorozatForm::TSorozatForm(QWidget* owner) : QWidget(owner, Qt::Tool)
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QString());
+    setCaption(*this, QString());
     Image1 = new PictureView(this);
     fitToPicture();
 }

@@ -7,6 +7,7 @@
 #include "prompter.h"
 #include "savenames.h"
 #include "subjectdatawidgets.h"
+#include "windowcaption.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -266,9 +267,7 @@ void TSzemAd::Timer1Timer()
 void TSzemAd::setCaption(const QString& caption)
 {
     m_caption = caption;
-    // The window system shows the application's name in place of an empty
-    // title; a blank keeps the title bar blank.
-    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+    vuziri::setCaption(*this, caption);
 }
 
 void TSzemAd::Edit3Enter()
