@@ -93,9 +93,14 @@ PictureCatalogue::PictureCatalogue()
             const int index = entryIndex(series, position);
             const int factor = static_cast<int>(seriesFactors[series - 1][position - 1]);
             m_factors[index] = factor;
-            m_entries[index] = {seriesText(series), QString::number(position) + QLatin1Char('.'),
-                                factorText(factor),
-                                stem(series, position) + QStringLiteral(".bmp")};
+            PictureEntry& entry = m_entries[index];
+            entry = {seriesText(series),
+                     QString::number(position) + QLatin1Char('.'),
+                     factorText(factor),
+                     stem(series, position) + QStringLiteral(".bmp"),
+                     {}};
+            entry.code = entry.seriesText + entry.positionText + entry.factorText;
+            m_stemOfCode.insert(entry.code, stem(series, position));
         }
     }
 }
@@ -116,9 +121,14 @@ int PictureCatalogue::factorIndex(int series, int position) const
     return m_factors[entryIndex(series, position)];
 }
 
+QString PictureCatalogue::stemOfCode(const QString& code) const
+{
+    return m_stemOfCode.value(code);
+}
+
 QString PictureCode(int series, int position)
 {
-    return PictureCatalogue::instance().entry(series, position).code();
+    return PictureCatalogue::instance().entry(series, position).code;
 }
 
 QString PicturesFolder()
@@ -140,14 +150,7 @@ QString SeriesImagePath(int series)
 
 QString PictureStemOfCode(const QString& code)
 {
-    const PictureCatalogue& catalogue = PictureCatalogue::instance();
-    for (int series = 1; series <= SeriesCount; ++series) {
-        for (int position = 1; position <= PositionCount; ++position) {
-            if (catalogue.entry(series, position).code() == code)
-                return stem(series, position);
-        }
-    }
-    return {};
+    return PictureCatalogue::instance().stemOfCode(code);
 }
 
 QString PicturePathOfCode(const QString& code)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -46,9 +47,7 @@ struct PictureEntry {
     QString positionText; // "7."
     QString factorText;   // "hy"
     QString bitmapName;   // "3_7.bmp"
-
-    // series text + position text + factor text: "III.7.hy"
-    [[nodiscard]] QString code() const { return seriesText + positionText + factorText; }
+    QString code;         // series text + position text + factor text: "III.7.hy"
 };
 
 // The 48 pictures, series 1..6, position 1..8, built once from the one
@@ -59,11 +58,15 @@ public:
     // series 1..6, position 1..8
     [[nodiscard]] const PictureEntry& entry(int series, int position) const;
     [[nodiscard]] int factorIndex(int series, int position) const;
+    // The stem ("2_4") of the picture whose code equals code exactly, or empty.
+    [[nodiscard]] QString stemOfCode(const QString& code) const;
 
 private:
     PictureCatalogue();
     std::array<PictureEntry, SeriesCount * PositionCount> m_entries;
     std::array<int, SeriesCount * PositionCount> m_factors{};
+    // Pages and checks look pictures up by code, 48 times per examination.
+    QHash<QString, QString> m_stemOfCode;
 };
 
 // The code of the picture at series and position: "II.4.h".

@@ -205,9 +205,9 @@ void TNyerspontbevitel::Button11MouseDown(int k, Qt::MouseButton button)
         return;
     const QString code = PictureCode(m_record.currentSeries(), k);
     const PressOutcome outcome = PressPicture(m_record, code, button, m_colours[k - 1]);
+    // The record's changed() redraws the frames.
     if (outcome.refused)
         m_prompter.warningSound();
-    RefreshMarkers();
 }
 
 void TNyerspontbevitel::Button11MouseMove(int k)
@@ -216,7 +216,6 @@ void TNyerspontbevitel::Button11MouseMove(int k)
         return;
     const int series = m_record.currentSeries();
     m_tables.NextFreeCellHighlight(m_record.currentProfile(), FactorOfCode(PictureCode(series, k)));
-    m_images[k - 1]->setToolTip(PictureHint(m_colours[k - 1]));
     const QString path = BitmapPath(series, k);
     if (path == m_lastShownPath)
         return;
@@ -242,7 +241,9 @@ void TNyerspontbevitel::pressProfile(int profile)
         m_record.setCurrentProfile(profile);
         m_record.setCurrentSeries(1);
     }
-    showRecord();
+    // A change of profile or series has redrawn the window already; the
+    // caption shows from the first press on.
+    showProfile();
 }
 
 void TNyerspontbevitel::TabSet1Click(int index)
@@ -250,7 +251,6 @@ void TNyerspontbevitel::TabSet1Click(int index)
     if (index < 0)
         return;
     LoadSeries(index + 1);
-    RefreshMarkers();
 }
 
 void TNyerspontbevitel::Button9Click()
