@@ -2,6 +2,7 @@
 #include "evaluation.h"
 #include "fileerror.h"
 #include "loadedexamination.h"
+#include "textfile.h"
 
 #include <QJsonDocument>
 
@@ -12,6 +13,8 @@ int evaluate(QStringList args, Streams& io)
     const bool json = takeFlag(args, QStringLiteral("--json"));
     if (args.isEmpty() || hasUnknownOption(args))
         return WrongUsage;
+    // Every file's verified constellations come from the same font_kon.txt.
+    const ReadOnce sharedReads;
     int status = Success;
     for (const QString& file : std::as_const(args)) {
         try {

@@ -1,16 +1,17 @@
 #include "loadedexamination.h"
 
 #include "examinationfile.h"
-#include "reactions.h"
+#include "choicerecord.h"
 
 namespace vuziri::batch {
 
 LoadedExamination::LoadedExamination(const QString& file)
 {
+    // Reading evaluates; picture marking derives its tables, which evaluates
+    // again.
     ReadExaminationFile(file, subject, record);
     if (record.entryMode() == EntryMode::PictureMarking)
         RebuildMarkTables(record);
-    EvaluateAll(record);
 }
 
 } // namespace vuziri::batch

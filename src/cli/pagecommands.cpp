@@ -21,15 +21,6 @@
 namespace vuziri::batch {
 namespace {
 
-QByteArray pageBytes(const QStringList& lines)
-{
-    QByteArray bytes;
-    bytes.reserve(lines.size() * 48);
-    for (const QString& line : lines)
-        bytes += encodeWindows1250(line) + "\r\n";
-    return bytes;
-}
-
 // The page that the save command would write beside the archive; a reserved
 // name would replace one of the installed pages and is refused.
 QString defaultPagePath(const QString& file)
@@ -64,7 +55,7 @@ Page buildProtocol(const QString& file)
         return {{}, failureLine(file, error, {})};
     }
     try {
-        return {pageBytes(ProtocolPageLines(loaded->subject, loaded->record)), {}};
+        return {encodeLines(ProtocolPageLines(loaded->subject, loaded->record)), {}};
     } catch (const FileError& error) {
         return {{}, failureLine(file, error, protocolPurpose(file))};
     }

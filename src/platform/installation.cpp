@@ -88,4 +88,11 @@ int Installation::layOutIfMissing()
     return count;
 }
 
+const QStringList& InstalledPageNames()
+{
+    static const QStringList names = {QStringLiteral("000"), QStringLiteral("index"),
+                                      QStringLiteral("info"), QStringLiteral("tanulj")};
+    return names;
+}
+
 } // namespace vuziri

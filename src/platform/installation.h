@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vuziri {
 
@@ -16,5 +17,9 @@ public:
     static int layOutIfMissing();
     [[nodiscard]] static bool exists();
 };
+
+// The installed pages of the html folder, "000", "index", "info" and
+// "tanulj" (base names, lower case): no examination may take their names.
+[[nodiscard]] const QStringList& InstalledPageNames();
 
 } // namespace vuziri

@@ -627,14 +627,19 @@ bool hostEntryExists(const QString& hostPath)
 #endif
 }
 
-void writeLines(const QString& path, const QStringList& lines)
+QByteArray encodeLines(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
         appendWindows1250(line, bytes);
         bytes += "\r\n";
     }
-    writeBytes(path, bytes);
+    return bytes;
+}
+
+void writeLines(const QString& path, const QStringList& lines)
+{
+    writeBytes(path, encodeLines(lines));
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes)

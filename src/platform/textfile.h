@@ -17,6 +17,9 @@ enum class ReadFailure {
 [[nodiscard]] QString decodeWindows1250(const QByteArray& bytes);
 // Throws EncodingError naming the first character the code page cannot hold.
 [[nodiscard]] QByteArray encodeWindows1250(const QString& text);
+// The lines as a file holds them: Windows-1250, each ended by CR LF. Throws
+// EncodingError like encodeWindows1250.
+[[nodiscard]] QByteArray encodeLines(const QStringList& lines);
 [[nodiscard]] bool fitsWindows1250(const QString& text);
 [[nodiscard]] bool fitsWindows1250(QChar c);
 // The first character of text that Windows-1250 cannot hold, or a null QChar.

@@ -158,9 +158,7 @@ void ReadExaminationFile(const QString& path, ExaminationSubject& subject, Choic
     const QStringList lines = readLines(path);
     const ChoiceRecord::Batch batch(record);
     ApplyExaminationFileLines(lines, subject, record);
-    CountMarks(record);
-    EvaluateReactions(record);
-    CheckTableCompleteness(record);
+    EvaluateAll(record);
 }
 
 } // namespace vuziri

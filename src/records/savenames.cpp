@@ -1,11 +1,9 @@
 #include "savenames.h"
 
 #include "fileerror.h"
+#include "installation.h"
 #include "logicalpath.h"
 #include "textfile.h"
-
-#include <algorithm>
-#include <array>
 
 namespace vuziri {
 namespace {
@@ -120,11 +118,8 @@ QString ProtocolPagePath(const QString& examinationPath)
 
 bool hasReservedName(const QString& examinationPath)
 {
-    static const std::array<QString, 4> reserved = {QStringLiteral("000"), QStringLiteral("index"),
-                                                    QStringLiteral("info"),
-                                                    QStringLiteral("tanulj")};
-    const QString base = asciiLower(withoutExtension(fileNamePart(examinationPath)));
-    return std::find(reserved.begin(), reserved.end(), base) != reserved.end();
+    return InstalledPageNames().contains(
+        asciiLower(withoutExtension(fileNamePart(examinationPath))));
 }
 
 } // namespace vuziri

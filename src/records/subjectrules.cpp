@@ -1,6 +1,7 @@
 #include "subjectrules.h"
 
 #include "fileerror.h"
+#include "installation.h"
 #include "keyvaluelines.h"
 #include "logicalpath.h"
 #include "prompter.h"
@@ -11,19 +12,12 @@
 
 namespace vuziri {
 
-const QStringList& ReservedCodes()
-{
-    static const QStringList codes = {QStringLiteral("000"), QStringLiteral("index"),
-                                      QStringLiteral("info"), QStringLiteral("tanulj")};
-    return codes;
-}
-
 QString closeRefusal(const QString& code)
 {
     if (code.isEmpty())
         return QStringLiteral("Adjon kódot a VSZ-nek!");
     const QString lower = asciiLower(code);
-    if (ReservedCodes().contains(lower))
+    if (InstalledPageNames().contains(lower))
         return QStringLiteral("Tiltott kód: \"") + lower + QLatin1Char('"');
     try {
         checkCodeIsFileName(code);

@@ -15,9 +15,6 @@ namespace vuziri {
 
 class Prompter;
 
-// "000", "index", "info", "tanulj": the collection's own pages.
-[[nodiscard]] const QStringList& ReservedCodes();
-
 // Why the dialog may not close with this code, or empty when it may: empty
 // code, reserved code ("Tiltott kód: "index""), then every code that the save
 // command refuses, with its message.

@@ -1,5 +1,6 @@
 #include "indexpage.h"
 
+#include "installation.h"
 #include "logicalpath.h"
 #include "pagefolder.h"
 #include "textfile.h"
@@ -80,11 +81,9 @@ QString IndexLinkLine(const QString& pageName, const QString& fifthLine)
 
 bool isInstalledPageName(const QString& pageName)
 {
-    for (const char* installed : {"000.htm", "index.htm", "info.htm", "tanulj.htm"}) {
-        if (pageName.compare(QLatin1String(installed), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    const QLatin1String extension(".htm");
+    return pageName.endsWith(extension, Qt::CaseInsensitive) &&
+           InstalledPageNames().contains(pageName.chopped(extension.size()), Qt::CaseInsensitive);
 }
 
 QString fifthLineOfPage(const QString& hostFile)

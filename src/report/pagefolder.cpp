@@ -3,8 +3,6 @@
 #include "fileerror.h"
 #include "textfile.h"
 
-#include <QFile>
-
 #include <cerrno>
 
 #ifdef Q_OS_WIN

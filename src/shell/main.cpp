@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "programwindows.h"
 #include "qtprompter.h"
+#include "textfile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,11 +56,13 @@ void loadQtTranslation(QApplication& app, QTranslator& translator)
         app.installTranslator(&translator);
 }
 
+// A file name that is not UTF-8 (copied from a Windows machine) is kept as
+// its bytes, as the batch tool keeps it, so that it still opens.
 QStringList argumentsLeftByQt(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(vuziri::decodeFileName(QByteArray(argv[i])));
     return arguments;
 }
 
