@@ -1,15 +1,15 @@
 // The scoring engine: one press on a picture (storing the choice, rebuilding
 // the mark tables and evaluating), and both repeated sections read from the
 // literature, each beside a baseline measured in the same run.
-#include "choicerecord.h"
-#include "fileerror.h"
-#include "installation.h"
-#include "keys.h"
-#include "logicalpath.h"
-#include "marking.h"
-#include "reactions.h"
-#include "repeated.h"
-#include "textfile.h"
+#include "choices/choicerecord.h"
+#include "platform/fileerror.h"
+#include "platform/installation.h"
+#include "scoring/keys.h"
+#include "platform/logicalpath.h"
+#include "choices/marking.h"
+#include "scoring/reactions.h"
+#include "scoring/repeated.h"
+#include "platform/textfile.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

@@ -2,15 +2,15 @@
 // of the marking window on the offscreen platform, then a synchronous repaint
 // of the choice tables window and the marking window; beside it, in the same
 // run, the same presses through PressPicture alone.
-#include "choicerecord.h"
-#include "choicetableswindow.h"
-#include "currentpicturewindow.h"
-#include "entrywindows.h"
-#include "installation.h"
-#include "logicalpath.h"
-#include "marking.h"
-#include "markingwindow.h"
-#include "pictureview.h"
+#include "choices/choicerecord.h"
+#include "entrywindows/choicetableswindow.h"
+#include "entrywindows/currentpicturewindow.h"
+#include "entrywindows/entrywindows.h"
+#include "platform/installation.h"
+#include "platform/logicalpath.h"
+#include "choices/marking.h"
+#include "entrywindows/markingwindow.h"
+#include "widgets/pictureview.h"
 #include "silentprompter.h"
 
 #include <QApplication>

@@ -2,14 +2,14 @@
 // the same run that only opens every page and reads its first five lines with
 // plain C stdio; and one whole save (examination file, protocol, index) with
 // those pages present.
-#include "choicerecord.h"
-#include "examinationsubject.h"
-#include "indexpage.h"
-#include "keys.h"
-#include "logicalpath.h"
-#include "save.h"
+#include "choices/choicerecord.h"
+#include "examination/examinationsubject.h"
+#include "report/indexpage.h"
+#include "scoring/keys.h"
+#include "platform/logicalpath.h"
+#include "commands/save.h"
 #include "silentprompter.h"
-#include "textfile.h"
+#include "platform/textfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // First-run layout of the default installation, beside a baseline that writes
 // the same bytes to the same number of files with plain C stdio.
-#include "installation.h"
-#include "logicalpath.h"
+#include "platform/installation.h"
+#include "platform/logicalpath.h"
 
 #include <QDir>
 #include <QDirIterator>

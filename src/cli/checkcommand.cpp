@@ -1,10 +1,10 @@
-#include "batch.h"
-#include "examinationcheck.h"
-#include "examinationfile.h"
-#include "fileerror.h"
-#include "keyvaluelines.h"
-#include "savenames.h"
-#include "textfile.h"
+#include "cli/batch.h"
+#include "examination/examinationcheck.h"
+#include "examination/examinationfile.h"
+#include "platform/fileerror.h"
+#include "examination/keyvaluelines.h"
+#include "examination/savenames.h"
+#include "platform/textfile.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "batch.h"
-#include "evaluation.h"
-#include "fileerror.h"
-#include "loadedexamination.h"
-#include "textfile.h"
+#include "cli/batch.h"
+#include "cli/evaluation.h"
+#include "platform/fileerror.h"
+#include "commands/loadedexamination.h"
+#include "platform/textfile.h"
 
 #include <QJsonDocument>
 

@@ -1,8 +1,8 @@
-#include "evaluation.h"
-#include "repeated.h"
+#include "cli/evaluation.h"
+#include "scoring/repeated.h"
 
-#include "loadedexamination.h"
-#include "verified.h"
+#include "commands/loadedexamination.h"
+#include "scoring/verified.h"
 
 #include <QJsonArray>
 

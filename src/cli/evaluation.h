@@ -5,11 +5,10 @@
 
 namespace vuziri {
 struct Evaluation;
+class LoadedExamination;
 }
 
 namespace vuziri::batch {
-
-class LoadedExamination;
 
 // The factors whose reactions are the same in both profiles, emphasis aside.
 [[nodiscard]] QStringList repeatedPositionNames(const Evaluation& evaluation);

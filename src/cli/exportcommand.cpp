@@ -1,9 +1,9 @@
-#include "batch.h"
-#include "fileerror.h"
-#include "loadedexamination.h"
-#include "logicalpath.h"
-#include "spreadsheet.h"
-#include "textfile.h"
+#include "cli/batch.h"
+#include "platform/fileerror.h"
+#include "commands/loadedexamination.h"
+#include "platform/logicalpath.h"
+#include "cli/spreadsheet.h"
+#include "platform/textfile.h"
 
 namespace vuziri::batch {
 namespace {

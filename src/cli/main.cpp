@@ -1,9 +1,9 @@
-#include "batch.h"
-#include "fileerror.h"
-#include "installation.h"
-#include "logicalpath.h"
-#include "standardoutput.h"
-#include "textfile.h"
+#include "cli/batch.h"
+#include "platform/fileerror.h"
+#include "platform/installation.h"
+#include "platform/logicalpath.h"
+#include "cli/standardoutput.h"
+#include "platform/textfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "batch.h"
-#include "fileerror.h"
-#include "logicalpath.h"
+#include "cli/batch.h"
+#include "platform/fileerror.h"
+#include "platform/logicalpath.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
-#include "batch.h"
-#include "fileerror.h"
-#include "indexpage.h"
-#include "loadedexamination.h"
-#include "logicalpath.h"
-#include "progressbar.h"
-#include "protocolpage.h"
-#include "savenames.h"
-#include "textfile.h"
+#include "cli/batch.h"
+#include "platform/fileerror.h"
+#include "report/indexpage.h"
+#include "commands/loadedexamination.h"
+#include "platform/logicalpath.h"
+#include "cli/progressbar.h"
+#include "report/protocolpage.h"
+#include "examination/savenames.h"
+#include "platform/textfile.h"
 
 #include <QFileInfo>
 #include <QHash>

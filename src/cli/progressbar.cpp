@@ -1,4 +1,4 @@
-#include "progressbar.h"
+#include "cli/progressbar.h"
 
 #include <cstdio>
 #ifdef Q_OS_WIN

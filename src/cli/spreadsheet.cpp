@@ -1,6 +1,6 @@
-#include "spreadsheet.h"
+#include "cli/spreadsheet.h"
 
-#include "fileerror.h"
+#include "platform/fileerror.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "standardoutput.h"
+#include "cli/standardoutput.h"
 
 #include <cerrno>
 #include <cstdio>

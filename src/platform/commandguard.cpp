@@ -1,7 +1,7 @@
-#include "commandguard.h"
+#include "platform/commandguard.h"
 
-#include "fileerror.h"
-#include "prompter.h"
+#include "platform/fileerror.h"
+#include "platform/prompter.h"
 
 namespace vuziri {
 

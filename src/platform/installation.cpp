@@ -1,7 +1,7 @@
-#include "installation.h"
+#include "platform/installation.h"
 
-#include "fileerror.h"
-#include "logicalpath.h"
+#include "platform/fileerror.h"
+#include "platform/logicalpath.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
-#include "logicalpath.h"
+#include "platform/logicalpath.h"
 
-#include "textfile.h"
+#include "platform/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>

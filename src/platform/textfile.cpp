@@ -1,7 +1,7 @@
-#include "textfile.h"
+#include "platform/textfile.h"
 
-#include "fileerror.h"
-#include "logicalpath.h"
+#include "platform/fileerror.h"
+#include "platform/logicalpath.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +32,7 @@ namespace vuziri {
 namespace {
 
 constexpr std::array<char16_t, 128> highHalf = {
-#include "cp1250table.inc"
+#include "platform/cp1250table.inc"
 };
 
 // Unicode code point to Windows-1250 byte, 0 for "cannot hold".

@@ -1,4 +1,4 @@
-#include "htmlescape.h"
+#include "report/htmlescape.h"
 
 namespace vuziri {
 

@@ -1,9 +1,9 @@
-#include "indexpage.h"
+#include "report/indexpage.h"
 
-#include "installation.h"
-#include "logicalpath.h"
-#include "pagefolder.h"
-#include "textfile.h"
+#include "platform/installation.h"
+#include "platform/logicalpath.h"
+#include "report/pagefolder.h"
+#include "platform/textfile.h"
 
 #include <QStringBuilder>
 

@@ -1,7 +1,7 @@
-#include "pagefolder.h"
+#include "report/pagefolder.h"
 
-#include "fileerror.h"
-#include "textfile.h"
+#include "platform/fileerror.h"
+#include "platform/textfile.h"
 
 #include <cerrno>
 

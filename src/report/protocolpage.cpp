@@ -1,13 +1,13 @@
-#include "protocolpage.h"
+#include "report/protocolpage.h"
 
-#include "catalogue.h"
-#include "choicerecord.h"
-#include "examinationsubject.h"
-#include "htmlescape.h"
-#include "recordingsheet.h"
-#include "repeated.h"
-#include "textfile.h"
-#include "verified.h"
+#include "choices/catalogue.h"
+#include "choices/choicerecord.h"
+#include "examination/examinationsubject.h"
+#include "report/htmlescape.h"
+#include "report/recordingsheet.h"
+#include "scoring/repeated.h"
+#include "platform/textfile.h"
+#include "scoring/verified.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "recordingsheet.h"
+#include "report/recordingsheet.h"
 
-#include "choicerecord.h"
-#include "keys.h"
+#include "choices/choicerecord.h"
+#include "scoring/keys.h"
 
 namespace vuziri {
 namespace {

@@ -1,9 +1,9 @@
-#include "viewing.h"
+#include "report/viewing.h"
 
-#include "examinationsubject.h"
-#include "logicalpath.h"
-#include "prompter.h"
-#include "savenames.h"
+#include "examination/examinationsubject.h"
+#include "platform/logicalpath.h"
+#include "platform/prompter.h"
+#include "examination/savenames.h"
 
 namespace vuziri {
 

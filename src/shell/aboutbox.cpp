@@ -1,4 +1,4 @@
-#include "aboutbox.h"
+#include "shell/aboutbox.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

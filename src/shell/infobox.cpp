@@ -1,4 +1,4 @@
-#include "infobox.h"
+#include "shell/infobox.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

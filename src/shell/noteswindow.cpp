@@ -1,7 +1,7 @@
-#include "noteswindow.h"
+#include "shell/noteswindow.h"
 
-#include "examinationsubject.h"
-#include "textfile.h"
+#include "examination/examinationsubject.h"
+#include "platform/textfile.h"
 
 #include <QPlainTextEdit>
 #include <QScreen>

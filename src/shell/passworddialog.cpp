@@ -1,10 +1,10 @@
-#include "passworddialog.h"
+#include "shell/passworddialog.h"
 
-#include "commandguard.h"
-#include "fileerror.h"
-#include "programpassword.h"
-#include "prompter.h"
-#include "textfile.h"
+#include "platform/commandguard.h"
+#include "platform/fileerror.h"
+#include "commands/programpassword.h"
+#include "platform/prompter.h"
+#include "platform/textfile.h"
 
 #include <QLabel>
 #include <QLineEdit>

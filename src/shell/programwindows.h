@@ -1,12 +1,12 @@
 #pragma once
 
-#include "choicerecord.h"
-#include "commandline.h"
-#include "examinationcommands.h"
-#include "examinationsubject.h"
-#include "programpassword.h"
-#include "save.h"
-#include "windowlayout.h"
+#include "choices/choicerecord.h"
+#include "commands/commandline.h"
+#include "commands/examinationcommands.h"
+#include "examination/examinationsubject.h"
+#include "commands/programpassword.h"
+#include "commands/save.h"
+#include "commands/windowlayout.h"
 
 #include <QObject>
 

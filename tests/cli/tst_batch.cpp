@@ -1,7 +1,7 @@
-#include "../report/minilibrary.h"
+#include "support/minilibrary.h"
 
-#include "tempdrive.h"
-#include "textfile.h"
+#include "support/tempdrive.h"
+#include "platform/textfile.h"
 
 #include <QDir>
 #include <QFile>

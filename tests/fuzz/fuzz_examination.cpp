@@ -1,9 +1,9 @@
 // The examination file as the batch tool reads it: check with its findings,
 // then the reading, the rebuilt tables and the evaluation.
-#include "batch.h"
-#include "fileerror.h"
-#include "loadedexamination.h"
-#include "textfile.h"
+#include "cli/batch.h"
+#include "platform/fileerror.h"
+#include "commands/loadedexamination.h"
+#include "platform/textfile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vuziri::batch::Streams io{out, err};
     std::ignore = vuziri::batch::check({file}, io);
     try {
-        const vuziri::batch::LoadedExamination loaded(file);
+        const vuziri::LoadedExamination loaded(file);
     } catch (const vuziri::FileError&) {
         // A file the program refuses to read is a finding of check, not a fault.
     }

@@ -1,11 +1,11 @@
 // The list of clinically verified constellations ("font_kon.txt"), read from
 // a drive of its own against constellations picked by the first bytes.
-#include "catalogue.h"
-#include "choicerecord.h"
-#include "logicalpath.h"
-#include "subjectdata.h"
-#include "textfile.h"
-#include "verified.h"
+#include "choices/catalogue.h"
+#include "choices/choicerecord.h"
+#include "platform/logicalpath.h"
+#include "subject/subjectdata.h"
+#include "platform/textfile.h"
+#include "scoring/verified.h"
 
 #include <QByteArray>
 #include <QDir>

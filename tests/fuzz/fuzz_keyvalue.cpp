@@ -1,6 +1,6 @@
 // The key-value lines ("key=value;") and file base names.
-#include "keyvaluelines.h"
-#include "textfile.h"
+#include "examination/keyvaluelines.h"
+#include "platform/textfile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The Windows-1250 decoder and encoder, and the byte form of file names: every
 // byte sequence must come back unchanged.
-#include "textfile.h"
+#include "platform/textfile.h"
 
 #include <cstdint>
 #include <cstdlib>

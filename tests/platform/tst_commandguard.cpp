@@ -1,6 +1,6 @@
-#include "commandguard.h"
-#include "fileerror.h"
-#include "scriptedprompter.h"
+#include "platform/commandguard.h"
+#include "platform/fileerror.h"
+#include "support/scriptedprompter.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "installation.h"
-#include "logicalpath.h"
-#include "tempdrive.h"
-#include "textfile.h"
+#include "platform/installation.h"
+#include "platform/logicalpath.h"
+#include "support/tempdrive.h"
+#include "platform/textfile.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

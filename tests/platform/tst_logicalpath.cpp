@@ -1,5 +1,5 @@
-#include "logicalpath.h"
-#include "tempdrive.h"
+#include "platform/logicalpath.h"
+#include "support/tempdrive.h"
 
 #include <QTest>
 

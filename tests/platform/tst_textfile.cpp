@@ -1,11 +1,11 @@
-#include "fileerror.h"
-#include "filesizelimit.h"
-#include "tempdrive.h"
-#include "textfile.h"
+#include "platform/fileerror.h"
+#include "support/filesizelimit.h"
+#include "support/tempdrive.h"
+#include "platform/textfile.h"
 
-#include "indexpage.h"
-#include "logicalpath.h"
-#include "pagefolder.h"
+#include "report/indexpage.h"
+#include "platform/logicalpath.h"
+#include "report/pagefolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "fileerror.h"
-#include "indexpage.h"
-#include "tempdrive.h"
-#include "textfile.h"
+#include "platform/fileerror.h"
+#include "report/indexpage.h"
+#include "support/tempdrive.h"
+#include "platform/textfile.h"
 
 #include <QDir>
 #include <QTest>

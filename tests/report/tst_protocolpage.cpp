@@ -1,9 +1,9 @@
-#include "examinations.h"
-#include "fileerror.h"
-#include "minilibrary.h"
-#include "protocolpage.h"
-#include "tempdrive.h"
-#include "textfile.h"
+#include "support/examinations.h"
+#include "platform/fileerror.h"
+#include "support/minilibrary.h"
+#include "report/protocolpage.h"
+#include "support/tempdrive.h"
+#include "platform/textfile.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "examinationsubject.h"
-#include "fileerror.h"
-#include "logicalpath.h"
-#include "scriptedprompter.h"
-#include "tempdrive.h"
-#include "viewing.h"
+#include "examination/examinationsubject.h"
+#include "platform/fileerror.h"
+#include "platform/logicalpath.h"
+#include "support/scriptedprompter.h"
+#include "support/tempdrive.h"
+#include "report/viewing.h"
 
 #include <QTest>
 

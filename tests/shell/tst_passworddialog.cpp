@@ -1,8 +1,8 @@
-#include "passworddialog.h"
-#include "programpassword.h"
-#include "scriptedprompter.h"
-#include "tempdrive.h"
-#include "textfile.h"
+#include "shell/passworddialog.h"
+#include "commands/programpassword.h"
+#include "support/scriptedprompter.h"
+#include "support/tempdrive.h"
+#include "platform/textfile.h"
 
 #include <QLineEdit>
 #include <QListWidget>

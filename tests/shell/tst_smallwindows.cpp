@@ -1,7 +1,7 @@
-#include "aboutbox.h"
-#include "examinationsubject.h"
-#include "infobox.h"
-#include "noteswindow.h"
+#include "shell/aboutbox.h"
+#include "examination/examinationsubject.h"
+#include "shell/infobox.h"
+#include "shell/noteswindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

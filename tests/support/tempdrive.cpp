@@ -1,7 +1,7 @@
-#include "tempdrive.h"
+#include "support/tempdrive.h"
 
-#include "installation.h"
-#include "logicalpath.h"
+#include "platform/installation.h"
+#include "platform/logicalpath.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,17 +6,17 @@
 // (simplified entry with hand marks), "placeholder" (2_5.bmp and led3off.bmp
 // missing). With --stay the windows stay open for a screenshot of the whole
 // screen; in picture marking the disclaimer is then shown again and left open.
-#include "choicerecord.h"
-#include "choicetableswindow.h"
-#include "currentpicturewindow.h"
-#include "disclaimerdialog.h"
-#include "entrywindows.h"
-#include "installation.h"
-#include "logicalpath.h"
-#include "markingwindow.h"
-#include "pictureview.h"
-#include "prompter.h"
-#include "serieswindow.h"
+#include "choices/choicerecord.h"
+#include "entrywindows/choicetableswindow.h"
+#include "entrywindows/currentpicturewindow.h"
+#include "entrywindows/disclaimerdialog.h"
+#include "entrywindows/entrywindows.h"
+#include "platform/installation.h"
+#include "platform/logicalpath.h"
+#include "entrywindows/markingwindow.h"
+#include "widgets/pictureview.h"
+#include "platform/prompter.h"
+#include "entrywindows/serieswindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,120 @@
+#include "commands/save.h"
+
+#include "choices/choicerecord.h"
+#include "examination/examinationfile.h"
+#include "examination/examinationsubject.h"
+#include "platform/fileerror.h"
+#include "report/indexpage.h"
+#include "platform/logicalpath.h"
+#include "platform/prompter.h"
+#include "report/protocolpage.h"
+#include "scoring/reactions.h"
+#include "examination/savenames.h"
+#include "platform/textfile.h"
+
+namespace vuziri {
+namespace {
+
+FileDialogOptions saveDialogOptions(const QString& fileName)
+{
+    FileDialogOptions options;
+    options.title = QStringLiteral("Az aktuális vizsgálat fájlba mentése");
+    options.filter = QStringLiteral("Vuziri vizsgálatok(*.szo)|*.szo");
+    options.initialFolder = QStringLiteral("c:\\tarkon\\vuziri\\archivum");
+    options.defaultExtension = QStringLiteral("szo");
+    options.fileName = fileName;
+    options.confirmOverwrite = true;
+    return options;
+}
+
+// The earlier file stays whole after a failed replace; it gets its read-only
+// attribute back, and a failure to do so must not hide the first error.
+void restoreReadOnly(const QString& path)
+{
+    try {
+        setReadOnly(path, true);
+    } catch (const FileError&) {
+    }
+}
+
+} // namespace
+
+ExaminationSaver::ExaminationSaver(ExaminationSubject& subject, ChoiceRecord& record,
+                                   Prompter& prompter, ForbiddenNameBox showForbiddenName)
+    : m_subject(subject), m_record(record), m_prompter(prompter),
+      m_showForbiddenName(std::move(showForbiddenName))
+{
+}
+
+SaveOutcome ExaminationSaver::SaveItemClick()
+{
+    EvaluateAll(m_record);
+    return SaveExamination();
+}
+
+SaveOutcome ExaminationSaver::SaveExamination()
+{
+    checkCodeIsFileName(m_subject.code());
+    if (m_subject.codeIsFileName())
+        m_dialogFileName = m_subject.code() + QStringLiteral(".szo");
+    return m_subject.saveWithoutDialog() ? saveDirect() : saveThroughDialog();
+}
+
+SaveOutcome ExaminationSaver::saveDirect()
+{
+    const QString path = DirectSavePath(m_subject.code());
+    if (hasReservedName(path))
+        return refuse();
+    writeAll(path, ProtocolPagePath(path));
+    m_prompter.message(QStringLiteral("Elmentve: ") + path);
+    return SaveOutcome::Saved;
+}
+
+SaveOutcome ExaminationSaver::saveThroughDialog()
+{
+    const QString chosen = m_prompter.saveFileName(saveDialogOptions(m_dialogFileName));
+    if (chosen.isEmpty())
+        return SaveOutcome::Cancelled;
+    m_dialogFileName = chosen;
+    // Refused in any folder, not only in the archive: the page would still
+    // replace one of the installed pages of the html folder.
+    if (hasReservedName(chosen))
+        return refuse();
+    checkIsNotItsOwnPage(chosen);
+    writeAll(chosen, ProtocolPagePath(chosen));
+    return SaveOutcome::Saved;
+}
+
+SaveOutcome ExaminationSaver::refuse()
+{
+    if (m_showForbiddenName)
+        m_showForbiddenName();
+    return SaveOutcome::Refused;
+}
+
+void ExaminationSaver::writeAll(const QString& path, const QString& page)
+{
+    writeExaminationFile(path);
+    WriteProtocolPage(page, m_subject, m_record);
+    WriteIndexPage();
+}
+
+void ExaminationSaver::writeExaminationFile(const QString& path)
+{
+    // Made before the read-only attribute is touched, so that a text the file
+    // cannot hold leaves an earlier file exactly as it was.
+    const QStringList lines = ExaminationFileLines(m_subject, m_record);
+    const bool existed = fileExists(path);
+    if (existed)
+        setReadOnly(path, false);
+    try {
+        writeLines(path, lines);
+        setReadOnly(path, true);
+    } catch (const FileError&) {
+        if (existed)
+            restoreReadOnly(path);
+        throw;
+    }
+}
+
+} // namespace vuziri

@@ -1,0 +1,87 @@
+#include "commands/windowlayout.h"
+
+#include "platform/fileerror.h"
+#include "platform/logicalpath.h"
+#include "platform/textfile.h"
+
+#include <algorithm>
+
+namespace vuziri {
+namespace {
+
+std::optional<int> wholeNumber(const QString& line)
+{
+    bool ok = false;
+    const int value = line.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+int clampInto(int position, int length, int start, int available)
+{
+    return std::clamp(position, start, start + std::max(0, available - length));
+}
+
+} // namespace
+
+QString ProfilePath()
+{
+    return InstallRoot() + QStringLiteral("profil.txt");
+}
+
+std::optional<WindowLayout> parseWindowLayout(const QStringList& lines)
+{
+    if (lines.size() < WindowLayout::ValueCount)
+        return std::nullopt;
+    WindowLayout layout;
+    for (int i = 0; i < WindowLayout::ValueCount; ++i) {
+        const std::optional<int> value = wholeNumber(lines.at(i));
+        if (!value)
+            return std::nullopt;
+        layout.values[i] = *value;
+    }
+    return layout;
+}
+
+QStringList windowLayoutLines(const WindowLayout& layout)
+{
+    QStringList lines;
+    for (int value : layout.values)
+        lines.append(QString::number(value));
+    return lines;
+}
+
+std::optional<WindowLayout> readWindowLayout()
+{
+    try {
+        if (!fileExists(ProfilePath()))
+            return std::nullopt;
+        return parseWindowLayout(readLines(ProfilePath()));
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+void writeWindowLayout(const WindowLayout& layout)
+{
+    try {
+        writeLines(ProfilePath(), windowLayoutLines(layout));
+    } catch (const FileError& error) {
+        throw FileError(QStringLiteral("Az ablakok helyzete nem menthető ide: %1\n%2")
+                            .arg(ProfilePath(), error.message()));
+    }
+}
+
+QRect placeOnScreens(const QRect& rect, const QList<QRect>& screens, const QRect& primary)
+{
+    const bool touchesAScreen =
+        std::any_of(screens.begin(), screens.end(),
+                    [&](const QRect& screen) { return screen.intersects(rect); });
+    if (touchesAScreen)
+        return rect;
+    const int width = std::min(rect.width(), primary.width());
+    const int height = std::min(rect.height(), primary.height());
+    return {clampInto(rect.x(), width, primary.x(), primary.width()),
+            clampInto(rect.y(), height, primary.y(), primary.height()), width, height};
+}
+
+} // namespace vuziri

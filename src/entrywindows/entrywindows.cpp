@@ -1,0 +1,98 @@
+#include "entrywindows/entrywindows.h"
+#include "scoring/reactions.h"
+
+#include "choices/choicerecord.h"
+#include "entrywindows/choicetableswindow.h"
+#include "entrywindows/currentpicturewindow.h"
+#include "entrywindows/disclaimerdialog.h"
+#include "entrywindows/markingwindow.h"
+#include "platform/prompter.h"
+#include "entrywindows/serieswindow.h"
+
+namespace vuziri {
+
+QString handMarksQuestion()
+{
+    return QStringLiteral("Az egyszerűsített bevitellel beírt jelölések a képes tesztfelvételre "
+                          "váltáskor elvesznek. Folytatja?");
+}
+
+EntryWindows::EntryWindows(ChoiceRecord& record, Prompter& prompter, QWidget* owner)
+    : m_record(record), m_prompter(prompter)
+{
+    m_tables = new TTabl2(record, prompter, owner);
+    m_series = new TSorozatForm(owner);
+    m_currentPicture = new TKepForm(owner);
+    m_marking =
+        new TNyerspontbevitel(record, prompter, *m_tables, *m_currentPicture, *m_series, owner);
+    m_disclaimer = new TKepNeForm(owner);
+}
+
+// The windows are children of the owner when there is one; whichever goes
+// first, nothing is deleted twice.
+EntryWindows::~EntryWindows()
+{
+    delete m_disclaimer.data();
+    delete m_marking.data();
+    delete m_currentPicture.data();
+    delete m_series.data();
+    delete m_tables.data();
+}
+
+TTabl2& EntryWindows::tables()
+{
+    return *m_tables;
+}
+
+TNyerspontbevitel& EntryWindows::marking()
+{
+    return *m_marking;
+}
+
+TKepForm& EntryWindows::currentPicture()
+{
+    return *m_currentPicture;
+}
+
+TSorozatForm& EntryWindows::series()
+{
+    return *m_series;
+}
+
+TKepNeForm& EntryWindows::disclaimer()
+{
+    return *m_disclaimer;
+}
+
+// Marks entered by hand would be replaced by the tables that the codes give:
+// the examiner is asked first, and they are replaced only once picture
+// marking is accepted, so a save never pairs hand marks with other codes.
+void EntryWindows::N4Click()
+{
+    const bool handMarks = TablesDifferFromCodes(m_record);
+    if (handMarks && !m_prompter.question(handMarksQuestion()))
+        return;
+    m_record.setEntryMode(EntryMode::PictureMarking);
+    m_marking->show();
+    m_currentPicture->show();
+    m_tables->show();
+    if (m_disclaimer->showModal() == TKepNeForm::Declined) {
+        Egyszerstettbevitel1Click();
+        return;
+    }
+    if (handMarks) {
+        const ChoiceRecord::Batch batch(m_record);
+        RebuildMarkTables(m_record);
+        EvaluateAll(m_record);
+    }
+}
+
+void EntryWindows::Egyszerstettbevitel1Click()
+{
+    m_record.setEntryMode(EntryMode::SimplifiedEntry);
+    m_marking->hide();
+    m_currentPicture->hide();
+    m_tables->show();
+}
+
+} // namespace vuziri

@@ -1,0 +1,144 @@
+#include "examination/examinationcheck.h"
+
+#include "choices/catalogue.h"
+#include "choices/choicerecord.h"
+#include "examination/examinationfile.h"
+#include "examination/keyvaluelines.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vuziri {
+namespace {
+
+QString quoted(const QString& text)
+{
+    return QStringLiteral("„") + text + QStringLiteral("”");
+}
+
+void checkFirstLine(const QString& line, QList<FormatProblem>& problems)
+{
+    if (!line.contains(QLatin1Char('=')) || !line.contains(QLatin1Char(';'))) {
+        problems.append(
+            {1, QStringLiteral("az első sorból hiányzik az „=” vagy a „;”: ") + quoted(line)});
+        return;
+    }
+    const QString marker = LineValue(line);
+    if (marker != QLatin1String("komp") && marker != QLatin1String("egysz")) {
+        problems.append({1, QStringLiteral("ismeretlen bevitelmód-jelölő: ") + quoted(marker) +
+                                QStringLiteral(" (csak „komp” vagy „egysz” lehet)")});
+    }
+}
+
+void checkSexLine(const QStringList& lines, QList<FormatProblem>& problems)
+{
+    const int index = SubjectLineCount - 1;
+    if (index < lines.size() && lines.at(index) != QLatin1String("0") &&
+        lines.at(index) != QLatin1String("1")) {
+        problems.append({SubjectLineCount, QStringLiteral("a nem sora csak „0” vagy „1” lehet: ") +
+                                               quoted(lines.at(index))});
+    }
+}
+
+void checkTableLines(const QStringList& lines, QList<FormatProblem>& problems)
+{
+    const qsizetype end = std::min<qsizetype>(lines.size(), SubjectLineCount + TableLineCount);
+    for (qsizetype i = SubjectLineCount; i < end; ++i) {
+        const QString& line = lines.at(i);
+        const bool clean = std::all_of(line.begin(), line.end(), [](QChar c) {
+            return c == QLatin1Char('X') || c == QLatin1Char('-');
+        });
+        if (!clean) {
+            problems.append({int(i + 1), QStringLiteral("a táblázat sorában csak „X” és „-” "
+                                                        "állhat: ") +
+                                             quoted(line)});
+        }
+    }
+}
+
+// Counts the liked and disliked codes of each series in one profile and
+// remembers every code's sign, to find what the marking window never allows.
+class ProfileTally {
+public:
+    void add(int lineNumber, int seriesOfCode, const QString& code, bool liked,
+             QList<FormatProblem>& problems);
+
+private:
+    std::array<std::array<int, SeriesCount + 1>, 2> m_counts{};
+    QStringList m_liked;
+    QStringList m_disliked;
+};
+
+void ProfileTally::add(int lineNumber, int seriesOfCode, const QString& code, bool liked,
+                       QList<FormatProblem>& problems)
+{
+    if (++m_counts[liked ? 0 : 1][seriesOfCode] == 3) {
+        problems.append({lineNumber, QStringLiteral("a(z) %1 sorozatból kettőnél több %2 kép: ")
+                                             .arg(seriesText(seriesOfCode),
+                                                  liked ? QStringLiteral("rokonszenves")
+                                                        : QStringLiteral("ellenszenves")) +
+                                         quoted(code)});
+    }
+    // The marks are rebuilt from the codes, so a code twice counts its factor twice.
+    if ((liked ? m_liked : m_disliked).contains(code)) {
+        problems.append(
+            {lineNumber, QStringLiteral("ugyanaz a kép kétszer szerepel: ") + quoted(code)});
+    } else if ((liked ? m_disliked : m_liked).contains(code)) {
+        problems.append({lineNumber, QStringLiteral("ugyanaz a kép rokonszenves és ellenszenves "
+                                                    "is: ") +
+                                         quoted(code)});
+    }
+    (liked ? m_liked : m_disliked).append(code);
+}
+
+void checkCodeLines(const QStringList& lines, QList<FormatProblem>& problems)
+{
+    std::array<ProfileTally, ProfileCount> tallies;
+    const qsizetype end = std::min<qsizetype>(lines.size(), SubjectLineCount + CodeLineCount);
+    for (qsizetype i = SubjectLineCount; i < end; ++i) {
+        const QString& code = lines.at(i);
+        if (code.isEmpty())
+            continue;
+        const QString stem = PictureStemOfCode(code);
+        if (stem.isEmpty()) {
+            problems.append(
+                {int(i + 1), QStringLiteral("a kód nincs a képkatalógusban: ") + quoted(code)});
+            continue;
+        }
+        const qsizetype offset = i - SubjectLineCount;
+        const bool liked = offset % SlotCount < 2;
+        const int profile = int(offset / (SeriesCount * SlotCount));
+        tallies[profile].add(int(i + 1), stem.at(0).digitValue(), code, liked, problems);
+    }
+}
+
+} // namespace
+
+QList<FormatProblem> CheckExaminationLines(const QStringList& lines)
+{
+    QList<FormatProblem> problems;
+    const QString first = lines.value(0);
+    checkFirstLine(first, problems);
+    checkSexLine(lines, problems);
+    const EntryMode mode = LineValue(first) == QLatin1String("egysz") ? EntryMode::SimplifiedEntry
+                                                                      : EntryMode::PictureMarking;
+    const int needed = SubjectLineCount + choiceLineCount(mode);
+    if (lines.size() < needed) {
+        problems.append({int(lines.size() + 1),
+                         QStringLiteral("túl kevés sor: a(z) %1 elrendezéshez legalább %2 sor "
+                                        "kell, a fájlban %3 van")
+                             .arg(quoted(entryModeMarker(mode)))
+                             .arg(needed)
+                             .arg(lines.size())});
+    }
+    if (mode == EntryMode::SimplifiedEntry)
+        checkTableLines(lines, problems);
+    else
+        checkCodeLines(lines, problems);
+    std::stable_sort(
+        problems.begin(), problems.end(),
+        [](const FormatProblem& a, const FormatProblem& b) { return a.line < b.line; });
+    return problems;
+}
+
+} // namespace vuziri

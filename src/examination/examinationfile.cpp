@@ -1,0 +1,163 @@
+#include "examination/examinationfile.h"
+
+#include "examination/examinationsubject.h"
+#include "platform/fileerror.h"
+#include "examination/keyvaluelines.h"
+#include "scoring/reactions.h"
+#include "examination/savenames.h"
+#include "platform/textfile.h"
+
+namespace vuziri {
+namespace {
+
+const QString simplifiedMarker = QStringLiteral("egysz");
+
+QStringList subjectLines(const ExaminationSubject& subject, EntryMode mode)
+{
+    const SubjectData& d = subject.data();
+    const std::array<std::pair<const char*, QString>, 8> fields = {{
+        {"A vizsgálat kódja", subject.code()},
+        {"A vizsgált személy neve", d.name},
+        {"A születési idő", d.birthDate},
+        {"A vizsgálat időpontja", d.examinationDate},
+        {"A vizsgálat helye", d.place},
+        {"A vizsgálat célja", d.aim},
+        {"A feltételezett diagnózis", d.diagnosis},
+        {"A vizsgálatvezető neve", d.examiner},
+    }};
+    QStringList lines;
+    for (const auto& [label, text] : fields) {
+        checkStorable(QString::fromUtf8(label), text);
+        lines.append(text);
+    }
+    lines[0] = subject.code() + QLatin1Char('=') + entryModeMarker(mode) + QLatin1Char(';');
+    lines.append(d.sex == Sex::Boy ? QStringLiteral("1") : QStringLiteral("0"));
+    return lines;
+}
+
+QStringList tableLines(const ChoiceRecord& record)
+{
+    QStringList lines;
+    for (const TableRef& ref : FileTableOrder) {
+        const MarkTable& table = record.table(ref.profile, ref.sign);
+        for (int row = 0; row < MarkRows; ++row) {
+            QString line(FactorCount, QLatin1Char('-'));
+            for (int column = 0; column < FactorCount; ++column) {
+                if (table.marked(row, column))
+                    line[column] = QLatin1Char('X');
+            }
+            lines.append(line);
+        }
+    }
+    return lines;
+}
+
+QStringList codeLines(const ChoiceRecord& record)
+{
+    QStringList lines;
+    for (int profile = 1; profile <= ProfileCount; ++profile) {
+        for (int series = 1; series <= SeriesCount; ++series) {
+            for (int slot = 1; slot <= SlotCount; ++slot)
+                lines.append(record.code(profile, series, slot));
+        }
+    }
+    return lines;
+}
+
+QStringList noteLines(const ExaminationSubject& subject)
+{
+    const QStringList& notes = subject.notes();
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        checkStorable(QStringLiteral("A megjegyzések %1. sora").arg(i + 1), notes.at(i));
+    return notes;
+}
+
+SubjectData subjectFromLines(const QStringList& lines)
+{
+    SubjectData d;
+    d.name = lines.value(1);
+    d.birthDate = lines.value(2);
+    d.examinationDate = lines.value(3);
+    d.place = lines.value(4);
+    d.aim = lines.value(5);
+    d.diagnosis = lines.value(6);
+    d.examiner = lines.value(7);
+    d.sex = lines.value(8).startsWith(QLatin1Char('1')) ? Sex::Boy : Sex::Girl;
+    return d;
+}
+
+void readTables(const QStringList& lines, qsizetype first, ChoiceRecord& record)
+{
+    qsizetype index = first;
+    for (const TableRef& ref : FileTableOrder) {
+        MarkTable& table = record.table(ref.profile, ref.sign);
+        for (int row = 0; row < MarkRows; ++row) {
+            const QString line = lines.value(index++);
+            for (int column = 0; column < FactorCount; ++column)
+                table.setMarked(row, column,
+                                column < line.size() && line.at(column) == QLatin1Char('X'));
+        }
+    }
+}
+
+void readCodes(const QStringList& lines, qsizetype first, ChoiceRecord& record)
+{
+    qsizetype index = first;
+    for (int profile = 1; profile <= ProfileCount; ++profile) {
+        for (int series = 1; series <= SeriesCount; ++series) {
+            for (int slot = 1; slot <= SlotCount; ++slot)
+                record.setCode(profile, series, slot, lines.value(index++).left(CodeCapacity));
+        }
+    }
+}
+
+} // namespace
+
+int choiceLineCount(EntryMode mode)
+{
+    return mode == EntryMode::SimplifiedEntry ? TableLineCount : CodeLineCount;
+}
+
+QStringList ExaminationFileLines(const ExaminationSubject& subject, const ChoiceRecord& record)
+{
+    const EntryMode mode = record.entryMode();
+    QStringList lines = subjectLines(subject, mode);
+    lines += mode == EntryMode::SimplifiedEntry ? tableLines(record) : codeLines(record);
+    lines += noteLines(subject);
+    return lines;
+}
+
+void WriteExaminationFile(const QString& path, const ExaminationSubject& subject,
+                          const ChoiceRecord& record)
+{
+    writeLines(path, ExaminationFileLines(subject, record));
+    setReadOnly(path, true);
+}
+
+void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& subject,
+                               ChoiceRecord& record)
+{
+    const QString first = lines.value(0);
+    const EntryMode mode = LineValue(first) == simplifiedMarker ? EntryMode::SimplifiedEntry
+                                                                : EntryMode::PictureMarking;
+    subject.replace(LineKey(first), subjectFromLines(lines));
+    record.setEntryMode(mode);
+    if (mode == EntryMode::SimplifiedEntry) {
+        // A previous subject's pictures must not come back on a later switch
+        // to picture marking.
+        record.clearCodes();
+        readTables(lines, SubjectLineCount, record);
+    } else
+        readCodes(lines, SubjectLineCount, record);
+    const qsizetype notesStart = SubjectLineCount + choiceLineCount(mode);
+    subject.setNotes(lines.mid(std::min(notesStart, lines.size())));
+}
+
+void ReadExaminationFile(const QString& path, ExaminationSubject& subject, ChoiceRecord& record)
+{
+    const QStringList lines = readLines(path);
+    const ChoiceRecord::Batch batch(record);
+    ApplyExaminationFileLines(lines, subject, record);
+}
+
+} // namespace vuziri

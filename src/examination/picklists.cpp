@@ -1,0 +1,81 @@
+#include "examination/picklists.h"
+
+#include "platform/fileerror.h"
+#include "platform/logicalpath.h"
+#include "platform/textfile.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <array>
+
+namespace vuziri {
+namespace {
+
+struct PickListInfo {
+    const char* key;
+    const char* file;
+    const char* caption;
+};
+
+constexpr std::array<PickListInfo, 4> pickLists = {{
+    {"vv", "vv.txt", "Vizsgálatvezetők listája: "},
+    {"dg", "dg.txt", "megelőző diagnózis: "},
+    {"hely", "hely.txt", "Vizsgálat helye: "},
+    {"cel", "cel.txt", "Vizsgálat célja: "},
+}};
+
+const PickListInfo* infoFor(const ListKey& key)
+{
+    for (const PickListInfo& info : pickLists) {
+        if (key == QLatin1String(info.key))
+            return &info;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString PickListFile(const ListKey& key)
+{
+    const PickListInfo* info = infoFor(key);
+    return info ? InstallRoot() + QLatin1String(info->file) : QString();
+}
+
+QString PickListCaption(const ListKey& key)
+{
+    const PickListInfo* info = infoFor(key);
+    return info ? QString::fromUtf8(info->caption) + PickListFile(key) : QString();
+}
+
+QStringList readPickList(const ListKey& key)
+{
+    const QString path = PickListFile(key);
+    // Only a name that is not there at all is a missing list; a folder or an
+    // unreadable file of that name is reported.
+    if (path.isEmpty() || !QFileInfo::exists(hostPath(path)))
+        return {};
+    return readLines(path, ReadFailure::CannotOpen);
+}
+
+QStringList pickListLines(const QStringList& typed)
+{
+    QStringList kept;
+    QSet<QString> seen;
+    for (const QString& line : typed) {
+        if (line.trimmed().isEmpty() || seen.contains(line))
+            continue;
+        seen.insert(line);
+        kept.append(line);
+    }
+    return kept;
+}
+
+QStringList writePickList(const ListKey& key, const QStringList& typed)
+{
+    const QStringList lines = pickListLines(typed);
+    writeLines(PickListFile(key), lines);
+    return lines;
+}
+
+} // namespace vuziri

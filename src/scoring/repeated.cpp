@@ -1,0 +1,94 @@
+#include "scoring/repeated.h"
+
+#include "choices/catalogue.h"
+#include "choices/choicerecord.h"
+#include "scoring/keys.h"
+#include "platform/logicalpath.h"
+#include "platform/textfile.h"
+
+namespace vuziri {
+namespace {
+
+const QString blockStart = QStringLiteral(R"(<FONT COLOR="#0000a0"><B>)");
+const QString blockEnd = QStringLiteral("</DIV>");
+
+// The interpretation text of a page: its lines without any tag. A missing
+// page names its path in the error.
+QStringList tagFreeLines(const QString& page)
+{
+    QStringList kept;
+    const QStringList lines =
+        readLines(InstallRoot() + QStringLiteral("HTML\\") + page, ReadFailure::CannotOpen);
+    for (const QString& line : lines) {
+        if (!line.contains(QLatin1Char('<')))
+            kept.append(line);
+    }
+    return kept;
+}
+
+// A heading that opens a hidden block with the page's text when clicked.
+void appendBlock(QStringList& lines, const QString& id, const QString& heading, const QString& page)
+{
+    lines.append(blockStart);
+    lines.append(QStringLiteral("<U id=") + id
+                 + QStringLiteral(R"( class=Outline style="cursor: hand; ">)") + heading
+                 + QStringLiteral("</U><BR></FONT></B>"));
+    lines.append(QStringLiteral("<DIV id=") + id
+                 + QStringLiteral(R"(details style="display:None;">)"));
+    lines.append(tagFreeLines(page));
+    lines.append(blockEnd);
+}
+
+} // namespace
+
+QList<int> RepeatedFactors(const Evaluation& evaluation)
+{
+    QList<int> factors;
+    for (int factor = 0; factor < FactorCount; ++factor) {
+        if (PlainSign(evaluation.factorReaction[0][factor])
+            == PlainSign(evaluation.factorReaction[1][factor]))
+            factors.append(factor);
+    }
+    return factors;
+}
+
+QList<int> RepeatedVectors(const Evaluation& evaluation)
+{
+    QList<int> repeated;
+    for (int v = 0; v < VectorCount; ++v) {
+        if (PlainSign(evaluation.vectorConstellation[0][v])
+            == PlainSign(evaluation.vectorConstellation[1][v]))
+            repeated.append(v);
+    }
+    return repeated;
+}
+
+QStringList RepeatedPositions(const Evaluation& evaluation)
+{
+    QStringList lines{QStringLiteral("<B>ismétlődő pozíciók:</B><P>")};
+    for (const int factor : RepeatedFactors(evaluation)) {
+        const QString& first = evaluation.factorReaction[0][factor];
+        const QString& second = evaluation.factorReaction[1][factor];
+        const QString key = factorText(factor);
+        appendBlock(lines, key,
+                    key + QStringLiteral(" = ") + SignImage(PlainSign(first)) + QLatin1Char('(')
+                        + first + QLatin1Char(',') + second + QLatin1Char(')'),
+                    FactorPage(key, first));
+    }
+    return lines;
+}
+
+QStringList RepeatedConstellations(const Evaluation& evaluation)
+{
+    QStringList lines{QStringLiteral("<B><P>ismétlődő konstellációk:</B><P>")};
+    for (const int v : RepeatedVectors(evaluation)) {
+        const QString& first = evaluation.vectorConstellation[0][v];
+        const Vector& vector = vectors()[v];
+        appendBlock(lines, vector.identifier,
+                    vector.caption + QStringLiteral(" = ") + SignImage(first),
+                    ConstellationPage(vector.pageKey, first));
+    }
+    return lines;
+}
+
+} // namespace vuziri

@@ -1,0 +1,83 @@
+#include "widgets/qtprompter.h"
+
+#include "platform/logicalpath.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace vuziri {
+namespace {
+
+const QString caption = QStringLiteral("VUZIRI");
+
+QFileDialog::Options dialogOptions(const FileDialogOptions& options)
+{
+    QFileDialog::Options result;
+    if (!options.confirmOverwrite)
+        result |= QFileDialog::DontConfirmOverwrite;
+    return result;
+}
+
+QString startPath(const FileDialogOptions& options)
+{
+    const QString folder = hostPath(options.initialFolder);
+    return options.fileName.isEmpty() ? folder : folder + QLatin1Char('/') + options.fileName;
+}
+
+} // namespace
+
+QString qtFilter(const QString& filter)
+{
+    QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& label = parts.at(i);
+        const QString& pattern = parts.at(i + 1);
+        result.append(label.contains(pattern) ? label : label + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    return result.isEmpty() ? filter : result.join(QStringLiteral(";;"));
+}
+
+void QtPrompter::message(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+bool QtPrompter::question(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString QtPrompter::openFileName(const FileDialogOptions& options)
+{
+    return QFileDialog::getOpenFileName(m_parent, options.title, startPath(options),
+                                        qtFilter(options.filter), nullptr, dialogOptions(options));
+}
+
+QString QtPrompter::saveFileName(const FileDialogOptions& options)
+{
+    QFileDialog dialog(m_parent, options.title, startPath(options), qtFilter(options.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(options.defaultExtension);
+    dialog.setOptions(dialogOptions(options));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void QtPrompter::warningSound()
+{
+    QApplication::beep();
+}
+
+void QtPrompter::openDocument(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(hostPath(path)));
+}
+
+} // namespace vuziri

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/prompter.h"
+
+class QWidget;
+
+namespace vuziri {
+
+// The Prompter of the running program: Qt message boxes and file dialogs,
+// the system's beep and the desktop's web browser.
+class QtPrompter : public Prompter {
+public:
+    explicit QtPrompter(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    void message(const QString& text) override;
+    [[nodiscard]] bool question(const QString& text) override;
+    [[nodiscard]] QString openFileName(const FileDialogOptions& options) override;
+    [[nodiscard]] QString saveFileName(const FileDialogOptions& options) override;
+    void warningSound() override;
+    void openDocument(const QString& path) override;
+
+private:
+    QWidget* m_parent;
+};
+
+// "Vuziri vizsgálatok(*.szo)|*.szo" as a Qt filter "Vuziri vizsgálatok(*.szo)".
+[[nodiscard]] QString qtFilter(const QString& filter);
+
+} // namespace vuziri

@@ -1,0 +1,24 @@
+#include "widgets/screenplacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace vuziri {
+
+void keepOnScreen(QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(frame))
+            return;
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr)
+        return;
+    const QRect available = primary->availableGeometry();
+    window.move(available.topLeft() +
+                QPoint(available.width() - frame.width(), available.height() - frame.height()) / 2);
+}
+
+} // namespace vuziri
