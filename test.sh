@@ -5,7 +5,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/tools/install-deps.sh"
 build="$here/build/test"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVUZIRI_SANITIZE=ON \
+# The project libraries are shared here: 50 test programs link one copy of them.
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVUZIRI_SANITIZE=ON -DBUILD_SHARED_LIBS=ON \
     -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror -O1" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"

@@ -2,14 +2,14 @@
 // the mark tables and evaluating), and both repeated sections read from the
 // literature, each beside a baseline measured in the same run.
 #include "choices/choicerecord.h"
+#include "choices/marking.h"
 #include "platform/fileerror.h"
 #include "platform/installation.h"
-#include "scoring/keys.h"
 #include "platform/logicalpath.h"
-#include "choices/marking.h"
+#include "platform/textfile.h"
+#include "scoring/keys.h"
 #include "scoring/reactions.h"
 #include "scoring/repeated.h"
-#include "platform/textfile.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -100,8 +100,8 @@ double sectionsUs(const Evaluation& evaluation)
 
 double pageReadUs(const Evaluation& evaluation)
 {
-    const QString page = QStringLiteral("c:\\tarkon\\vuziri\\HTML\\")
-                         + FactorPage(factorText(0), evaluation.factorReaction[0][0]);
+    const QString page = QStringLiteral("c:\\tarkon\\vuziri\\HTML\\") +
+                         FactorPage(factorText(0), evaluation.factorReaction[0][0]);
     qsizetype sink = 0;
     QElapsedTimer timer;
     timer.start();

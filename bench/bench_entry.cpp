@@ -3,15 +3,15 @@
 // of the choice tables window and the marking window; beside it, in the same
 // run, the same presses through PressPicture alone.
 #include "choices/choicerecord.h"
+#include "choices/marking.h"
 #include "entrywindows/choicetableswindow.h"
 #include "entrywindows/currentpicturewindow.h"
 #include "entrywindows/entrywindows.h"
+#include "entrywindows/markingwindow.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "choices/marking.h"
-#include "entrywindows/markingwindow.h"
-#include "widgets/pictureview.h"
 #include "silentprompter.h"
+#include "widgets/pictureview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,13 +3,13 @@
 // plain C stdio; and one whole save (examination file, protocol, index) with
 // those pages present.
 #include "choices/choicerecord.h"
+#include "commands/save.h"
 #include "examination/examinationsubject.h"
+#include "platform/logicalpath.h"
+#include "platform/textfile.h"
 #include "report/indexpage.h"
 #include "scoring/keys.h"
-#include "platform/logicalpath.h"
-#include "commands/save.h"
 #include "silentprompter.h"
-#include "platform/textfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

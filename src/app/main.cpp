@@ -1,9 +1,9 @@
 #include "commands/drivecheck.h"
 #include "platform/fileerror.h"
+#include "platform/textfile.h"
 #include "shell/mainwindow.h"
 #include "shell/programwindows.h"
 #include "widgets/qtprompter.h"
-#include "platform/textfile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,5 @@
 #include "choices/choicerecord.h"
 
-
 #include <stdexcept>
 
 namespace vuziri {
@@ -231,8 +230,8 @@ void RebuildMarkTables(ChoiceRecord& record)
 
 bool ToggleCell(ChoiceRecord& record, int profile, Sign sign, int row, int column)
 {
-    if (record.entryMode() != EntryMode::SimplifiedEntry || profile < 1 || profile > ProfileCount
-        || row < 0 || row >= MarkRows || column < 0 || column >= FactorCount)
+    if (record.entryMode() != EntryMode::SimplifiedEntry || profile < 1 || profile > ProfileCount ||
+        row < 0 || row >= MarkRows || column < 0 || column >= FactorCount)
         return false;
     const ChoiceRecord::Batch batch(record);
     MarkTable& table = record.table(profile, sign);

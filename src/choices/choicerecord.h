@@ -6,8 +6,8 @@
 #include <QString>
 
 #include <array>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 
 namespace vuziri {
 

@@ -19,8 +19,8 @@ bool holds(const ChoiceRecord& record, const std::array<int, 2>& slotPair, const
 {
     const int profile = record.currentProfile();
     const int series = record.currentSeries();
-    return record.code(profile, series, slotPair[0]) == code
-           || record.code(profile, series, slotPair[1]) == code;
+    return record.code(profile, series, slotPair[0]) == code ||
+           record.code(profile, series, slotPair[1]) == code;
 }
 
 // Stores code in the first free slot; false when both are taken.

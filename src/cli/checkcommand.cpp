@@ -1,9 +1,9 @@
 #include "cli/batch.h"
 #include "examination/examinationcheck.h"
 #include "examination/examinationfile.h"
-#include "platform/fileerror.h"
 #include "examination/keyvaluelines.h"
 #include "examination/savenames.h"
+#include "platform/fileerror.h"
 #include "platform/textfile.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "cli/batch.h"
 #include "cli/evaluation.h"
-#include "platform/fileerror.h"
 #include "commands/loadedexamination.h"
+#include "platform/fileerror.h"
 #include "platform/textfile.h"
 
 #include <QJsonDocument>

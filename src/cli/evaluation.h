@@ -6,7 +6,7 @@
 namespace vuziri {
 struct Evaluation;
 class LoadedExamination;
-}
+} // namespace vuziri
 
 namespace vuziri::batch {
 

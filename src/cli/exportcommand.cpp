@@ -1,8 +1,8 @@
 #include "cli/batch.h"
-#include "platform/fileerror.h"
-#include "commands/loadedexamination.h"
-#include "platform/logicalpath.h"
 #include "cli/spreadsheet.h"
+#include "commands/loadedexamination.h"
+#include "platform/fileerror.h"
+#include "platform/logicalpath.h"
 #include "platform/textfile.h"
 
 namespace vuziri::batch {

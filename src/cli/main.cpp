@@ -1,8 +1,8 @@
 #include "cli/batch.h"
+#include "cli/standardoutput.h"
 #include "platform/fileerror.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "cli/standardoutput.h"
 #include "platform/textfile.h"
 
 #include <QCoreApplication>

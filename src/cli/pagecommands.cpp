@@ -1,12 +1,12 @@
 #include "cli/batch.h"
-#include "platform/fileerror.h"
-#include "report/indexpage.h"
-#include "commands/loadedexamination.h"
-#include "platform/logicalpath.h"
 #include "cli/progressbar.h"
-#include "report/protocolpage.h"
+#include "commands/loadedexamination.h"
 #include "examination/savenames.h"
+#include "platform/fileerror.h"
+#include "platform/logicalpath.h"
 #include "platform/textfile.h"
+#include "report/indexpage.h"
+#include "report/protocolpage.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -3,14 +3,14 @@
 #include "choices/choicerecord.h"
 #include "examination/examinationfile.h"
 #include "examination/examinationsubject.h"
+#include "examination/savenames.h"
 #include "platform/fileerror.h"
-#include "report/indexpage.h"
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
+#include "platform/textfile.h"
+#include "report/indexpage.h"
 #include "report/protocolpage.h"
 #include "scoring/reactions.h"
-#include "examination/savenames.h"
-#include "platform/textfile.h"
 
 namespace vuziri {
 namespace {

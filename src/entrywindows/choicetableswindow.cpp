@@ -1,8 +1,8 @@
 #include "entrywindows/choicetableswindow.h"
-#include "scoring/reactions.h"
 
-#include "platform/commandguard.h"
 #include "choices/marking.h"
+#include "platform/commandguard.h"
+#include "scoring/reactions.h"
 #include "widgets/screenplacement.h"
 
 #include <QCloseEvent>

@@ -1,13 +1,13 @@
 #include "entrywindows/entrywindows.h"
-#include "scoring/reactions.h"
 
 #include "choices/choicerecord.h"
 #include "entrywindows/choicetableswindow.h"
 #include "entrywindows/currentpicturewindow.h"
 #include "entrywindows/disclaimerdialog.h"
 #include "entrywindows/markingwindow.h"
-#include "platform/prompter.h"
 #include "entrywindows/serieswindow.h"
+#include "platform/prompter.h"
+#include "scoring/reactions.h"
 
 namespace vuziri {
 

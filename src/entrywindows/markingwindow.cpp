@@ -1,15 +1,15 @@
 #include "entrywindows/markingwindow.h"
-#include "scoring/reactions.h"
 
 #include "choices/choicerecord.h"
 #include "entrywindows/choicetableswindow.h"
-#include "platform/commandguard.h"
 #include "entrywindows/currentpicturewindow.h"
-#include "platform/logicalpath.h"
-#include "widgets/pictureview.h"
-#include "platform/prompter.h"
-#include "widgets/screenplacement.h"
 #include "entrywindows/serieswindow.h"
+#include "platform/commandguard.h"
+#include "platform/logicalpath.h"
+#include "platform/prompter.h"
+#include "scoring/reactions.h"
+#include "widgets/pictureview.h"
+#include "widgets/screenplacement.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,11 +1,11 @@
 #include "examination/examinationfile.h"
 
 #include "examination/examinationsubject.h"
-#include "platform/fileerror.h"
 #include "examination/keyvaluelines.h"
-#include "scoring/reactions.h"
 #include "examination/savenames.h"
+#include "platform/fileerror.h"
 #include "platform/textfile.h"
+#include "scoring/reactions.h"
 
 namespace vuziri {
 namespace {

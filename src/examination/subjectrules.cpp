@@ -1,11 +1,11 @@
 #include "examination/subjectrules.h"
 
+#include "examination/keyvaluelines.h"
+#include "examination/savenames.h"
 #include "platform/fileerror.h"
 #include "platform/installation.h"
-#include "examination/keyvaluelines.h"
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
-#include "examination/savenames.h"
 #include "platform/textfile.h"
 
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "report/pagefolder.h"
 #include "platform/textfile.h"
+#include "report/pagefolder.h"
 
 #include <QStringBuilder>
 

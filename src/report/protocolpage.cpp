@@ -3,10 +3,10 @@
 #include "choices/catalogue.h"
 #include "choices/choicerecord.h"
 #include "examination/examinationsubject.h"
+#include "platform/textfile.h"
 #include "report/htmlescape.h"
 #include "report/recordingsheet.h"
 #include "scoring/repeated.h"
-#include "platform/textfile.h"
 #include "scoring/verified.h"
 
 #include <array>

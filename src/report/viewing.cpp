@@ -1,9 +1,9 @@
 #include "report/viewing.h"
 
 #include "examination/examinationsubject.h"
+#include "examination/savenames.h"
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
-#include "examination/savenames.h"
 
 namespace vuziri {
 

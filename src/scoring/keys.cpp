@@ -86,15 +86,15 @@ QString ReactionCode(const QString& reaction)
 
 QString FactorPage(const QString& factorKey, const QString& reaction)
 {
-    return QStringLiteral("irodalom\\") + factorKey + QLatin1Char('_') + ReactionCode(reaction)
-           + QStringLiteral(".htm");
+    return QStringLiteral("irodalom\\") + factorKey + QLatin1Char('_') + ReactionCode(reaction) +
+           QStringLiteral(".htm");
 }
 
 QString ConstellationPage(const QString& vectorKey, const QString& constellation)
 {
     const ConstellationParts parts = SplitConstellation(constellation);
-    return QStringLiteral("irodalom\\") + vectorKey + QLatin1Char('_') + ReactionCode(parts.first)
-           + QLatin1Char('_') + ReactionCode(parts.second) + QStringLiteral(".htm");
+    return QStringLiteral("irodalom\\") + vectorKey + QLatin1Char('_') + ReactionCode(parts.first) +
+           QLatin1Char('_') + ReactionCode(parts.second) + QStringLiteral(".htm");
 }
 
 } // namespace vuziri

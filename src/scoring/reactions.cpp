@@ -29,8 +29,8 @@ const char* reactionText(quint8 plus, quint8 minus)
 
 QString constellation(const std::array<QString, FactorCount>& row, const Vector& vector)
 {
-    return QLatin1Char('(') + row[vector.firstFactor] + QLatin1Char(';') + row[vector.secondFactor]
-           + QLatin1Char(')');
+    return QLatin1Char('(') + row[vector.firstFactor] + QLatin1Char(';') +
+           row[vector.secondFactor] + QLatin1Char(')');
 }
 
 } // namespace

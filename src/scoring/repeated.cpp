@@ -2,9 +2,9 @@
 
 #include "choices/catalogue.h"
 #include "choices/choicerecord.h"
-#include "scoring/keys.h"
 #include "platform/logicalpath.h"
 #include "platform/textfile.h"
+#include "scoring/keys.h"
 
 namespace vuziri {
 namespace {
@@ -30,11 +30,11 @@ QStringList tagFreeLines(const QString& page)
 void appendBlock(QStringList& lines, const QString& id, const QString& heading, const QString& page)
 {
     lines.append(blockStart);
-    lines.append(QStringLiteral("<U id=") + id
-                 + QStringLiteral(R"( class=Outline style="cursor: hand; ">)") + heading
-                 + QStringLiteral("</U><BR></FONT></B>"));
-    lines.append(QStringLiteral("<DIV id=") + id
-                 + QStringLiteral(R"(details style="display:None;">)"));
+    lines.append(QStringLiteral("<U id=") + id +
+                 QStringLiteral(R"( class=Outline style="cursor: hand; ">)") + heading +
+                 QStringLiteral("</U><BR></FONT></B>"));
+    lines.append(QStringLiteral("<DIV id=") + id +
+                 QStringLiteral(R"(details style="display:None;">)"));
     lines.append(tagFreeLines(page));
     lines.append(blockEnd);
 }
@@ -45,8 +45,8 @@ QList<int> RepeatedFactors(const Evaluation& evaluation)
 {
     QList<int> factors;
     for (int factor = 0; factor < FactorCount; ++factor) {
-        if (PlainSign(evaluation.factorReaction[0][factor])
-            == PlainSign(evaluation.factorReaction[1][factor]))
+        if (PlainSign(evaluation.factorReaction[0][factor]) ==
+            PlainSign(evaluation.factorReaction[1][factor]))
             factors.append(factor);
     }
     return factors;
@@ -56,8 +56,8 @@ QList<int> RepeatedVectors(const Evaluation& evaluation)
 {
     QList<int> repeated;
     for (int v = 0; v < VectorCount; ++v) {
-        if (PlainSign(evaluation.vectorConstellation[0][v])
-            == PlainSign(evaluation.vectorConstellation[1][v]))
+        if (PlainSign(evaluation.vectorConstellation[0][v]) ==
+            PlainSign(evaluation.vectorConstellation[1][v]))
             repeated.append(v);
     }
     return repeated;
@@ -71,8 +71,8 @@ QStringList RepeatedPositions(const Evaluation& evaluation)
         const QString& second = evaluation.factorReaction[1][factor];
         const QString key = factorText(factor);
         appendBlock(lines, key,
-                    key + QStringLiteral(" = ") + SignImage(PlainSign(first)) + QLatin1Char('(')
-                        + first + QLatin1Char(',') + second + QLatin1Char(')'),
+                    key + QStringLiteral(" = ") + SignImage(PlainSign(first)) + QLatin1Char('(') +
+                        first + QLatin1Char(',') + second + QLatin1Char(')'),
                     FactorPage(key, first));
     }
     return lines;

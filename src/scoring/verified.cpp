@@ -2,10 +2,10 @@
 
 #include "choices/catalogue.h"
 #include "choices/choicerecord.h"
-#include "scoring/keys.h"
 #include "platform/logicalpath.h"
-#include "subject/subjectdata.h"
 #include "platform/textfile.h"
+#include "scoring/keys.h"
+#include "subject/subjectdata.h"
 
 #include <optional>
 
@@ -40,8 +40,8 @@ std::optional<ReferenceLine> splitLine(const QString& line)
 
 bool appliesTo(const QString& selector, Sex sex)
 {
-    return selector == QLatin1String("s") || (selector == QLatin1String("f") && sex == Sex::Boy)
-           || (selector == QLatin1String("n") && sex == Sex::Girl);
+    return selector == QLatin1String("s") || (selector == QLatin1String("f") && sex == Sex::Boy) ||
+           (selector == QLatin1String("n") && sex == Sex::Girl);
 }
 
 std::optional<int> vectorOfCaption(const QString& caption)
@@ -56,9 +56,8 @@ std::optional<int> vectorOfCaption(const QString& caption)
 bool occurs(const Evaluation& evaluation, const VerifiedEntry& entry)
 {
     const auto v = vectorOfCaption(entry.vectorCaption);
-    return v
-           && (entry.constellation == PlainSign(evaluation.vectorConstellation[0][*v])
-               || entry.constellation == PlainSign(evaluation.vectorConstellation[1][*v]));
+    return v && (entry.constellation == PlainSign(evaluation.vectorConstellation[0][*v]) ||
+                 entry.constellation == PlainSign(evaluation.vectorConstellation[1][*v]));
 }
 
 QString protocolLine(const VerifiedEntry& entry)
@@ -67,10 +66,10 @@ QString protocolLine(const VerifiedEntry& entry)
     const QString target = QStringLiteral(R"(" TARGET="harmadik">)");
     // The description link is relative to the protocol's folder: no current
     // browser follows a link to "c:\tarkon\vuziri\html\irodalom\".
-    return QStringLiteral(R"(<A HREF=")") + ConstellationPage(vector.pageKey, entry.constellation)
-           + target + vector.caption + QStringLiteral(" = ") + SignImage(entry.constellation)
-           + QStringLiteral(R"(</A> - <A HREF="irodalom\)") + entry.page + target + entry.text
-           + QStringLiteral("</A><BR>");
+    return QStringLiteral(R"(<A HREF=")") + ConstellationPage(vector.pageKey, entry.constellation) +
+           target + vector.caption + QStringLiteral(" = ") + SignImage(entry.constellation) +
+           QStringLiteral(R"(</A> - <A HREF="irodalom\)") + entry.page + target + entry.text +
+           QStringLiteral("</A><BR>");
 }
 
 } // namespace
@@ -80,8 +79,8 @@ QList<VerifiedEntry> VerifiedConstellations(const Evaluation& evaluation, Sex se
     QList<VerifiedEntry> found;
     for (const QString& line : readLines(InstallRoot() + QStringLiteral("font_kon.txt"))) {
         const auto reference = splitLine(line);
-        if (reference && appliesTo(reference->sexSelector, sex)
-            && occurs(evaluation, reference->entry))
+        if (reference && appliesTo(reference->sexSelector, sex) &&
+            occurs(evaluation, reference->entry))
             found.append(reference->entry);
     }
     return found;

@@ -1,8 +1,8 @@
 #include "shell/passworddialog.h"
 
+#include "commands/programpassword.h"
 #include "platform/commandguard.h"
 #include "platform/fileerror.h"
-#include "commands/programpassword.h"
 #include "platform/prompter.h"
 #include "platform/textfile.h"
 

@@ -3,10 +3,10 @@
 #include "choices/choicerecord.h"
 #include "commands/commandline.h"
 #include "commands/examinationcommands.h"
-#include "examination/examinationsubject.h"
 #include "commands/programpassword.h"
 #include "commands/save.h"
 #include "commands/windowlayout.h"
+#include "examination/examinationsubject.h"
 
 #include <QObject>
 

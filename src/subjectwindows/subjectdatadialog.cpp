@@ -1,11 +1,11 @@
 #include "subjectwindows/subjectdatadialog.h"
 
-#include "subjectwindows/datepicker.h"
 #include "examination/examinationsubject.h"
-#include "platform/fileerror.h"
-#include "subjectwindows/picklisteditor.h"
-#include "platform/prompter.h"
 #include "examination/savenames.h"
+#include "platform/fileerror.h"
+#include "platform/prompter.h"
+#include "subjectwindows/datepicker.h"
+#include "subjectwindows/picklisteditor.h"
 #include "subjectwindows/subjectdatawidgets.h"
 #include "widgets/windowcaption.h"
 

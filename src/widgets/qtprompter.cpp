@@ -36,7 +36,9 @@ QString qtFilter(const QString& filter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString& label = parts.at(i);
         const QString& pattern = parts.at(i + 1);
-        result.append(label.contains(pattern) ? label : label + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+        result.append(label.contains(pattern)
+                          ? label
+                          : label + QStringLiteral(" (") + pattern + QLatin1Char(')'));
     }
     return result.isEmpty() ? filter : result.join(QStringLiteral(";;"));
 }
@@ -49,7 +51,8 @@ void QtPrompter::message(const QString& text)
 
 bool QtPrompter::question(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    m_parent);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -50,8 +50,8 @@ void TestCatalogue::seriesTable()
     QFETCH(QString, factors);
     const QStringList expected = factors.split(QLatin1Char(' '));
     for (int position = 1; position <= PositionCount; ++position) {
-        QCOMPARE(PictureCode(series, position), seriesText(series) + QString::number(position)
-                                                    + QLatin1Char('.') + expected[position - 1]);
+        QCOMPARE(PictureCode(series, position), seriesText(series) + QString::number(position) +
+                                                    QLatin1Char('.') + expected[position - 1]);
     }
 }
 
@@ -178,8 +178,8 @@ void TestCatalogue::vectorNames()
 {
     QStringList pairs;
     for (const Vector& vector : vectors()) {
-        pairs << vector.caption + ":" + vector.identifier + ":" + vector.pageKey + ":"
-                     + factorText(vector.firstFactor) + factorText(vector.secondFactor);
+        pairs << vector.caption + ":" + vector.identifier + ":" + vector.pageKey + ":" +
+                     factorText(vector.firstFactor) + factorText(vector.secondFactor);
     }
     QCOMPARE(pairs, (QStringList{"S:S.:S:hs", "P:P.:P:ehy", "SCH:SCH.:SC:kp", "C:C.:C:dm"}));
 }

@@ -1,6 +1,6 @@
 #include "choices/choicerecord.h"
-#include "scoring/reactions.h"
 #include "choices/marking.h"
+#include "scoring/reactions.h"
 #include "support/tempdrive.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "support/minilibrary.h"
 
-#include "support/tempdrive.h"
 #include "platform/textfile.h"
+#include "support/tempdrive.h"
 
 #include <QDir>
 #include <QFile>

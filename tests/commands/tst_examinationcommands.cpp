@@ -1,8 +1,8 @@
 #include "choices/choicerecord.h"
-#include "platform/commandguard.h"
 #include "commands/examinationcommands.h"
 #include "examination/examinationfile.h"
 #include "examination/examinationsubject.h"
+#include "platform/commandguard.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
 

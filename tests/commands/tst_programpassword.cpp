@@ -1,8 +1,8 @@
-#include "platform/fileerror.h"
-#include "support/filesizelimit.h"
 #include "commands/programpassword.h"
-#include "support/tempdrive.h"
+#include "platform/fileerror.h"
 #include "platform/textfile.h"
+#include "support/filesizelimit.h"
+#include "support/tempdrive.h"
 
 #include <QTest>
 

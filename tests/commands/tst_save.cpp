@@ -1,14 +1,14 @@
 #include "support/minilibrary.h"
 
 #include "choices/choicerecord.h"
+#include "commands/save.h"
 #include "examination/examinationsubject.h"
 #include "platform/fileerror.h"
-#include "support/filesizelimit.h"
 #include "platform/logicalpath.h"
-#include "commands/save.h"
+#include "platform/textfile.h"
+#include "support/filesizelimit.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
-#include "platform/textfile.h"
 
 #include <QDir>
 #include <QTest>
@@ -320,8 +320,9 @@ void TestSave::fileThatWouldBeItsOwnPageIsRefused()
         (void)session.saver.SaveItemClick();
         QFAIL("no error");
     } catch (const FileError& error) {
-        QCOMPARE(error.message(), QStringLiteral("A vizsgálat nem menthető a saját jegyzőkönyve "
-                                                 "helyére. Kérem, válasszon másik nevet vagy mappát!"));
+        QCOMPARE(error.message(),
+                 QStringLiteral("A vizsgálat nem menthető a saját jegyzőkönyve "
+                                "helyére. Kérem, válasszon másik nevet vagy mappát!"));
     }
     QCOMPARE(drive.readFile(html + "kb01.htm"), QByteArray("régi jegyzőkönyv"));
     QVERIFY(!isReadOnly(drive.host(html + "kb01.htm")));

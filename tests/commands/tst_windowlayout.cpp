@@ -1,6 +1,6 @@
+#include "commands/windowlayout.h"
 #include "platform/fileerror.h"
 #include "support/tempdrive.h"
-#include "commands/windowlayout.h"
 
 #include <QTest>
 

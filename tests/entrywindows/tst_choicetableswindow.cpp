@@ -1,6 +1,6 @@
 #include "entrywindows/choicetableswindow.h"
-#include "support/entryfixture.h"
 #include "scoring/reactions.h"
+#include "support/entryfixture.h"
 
 #include <QLabel>
 #include <QTableWidget>

@@ -1,7 +1,7 @@
 #include "choices/catalogue.h"
 #include "entrywindows/currentpicturewindow.h"
-#include "widgets/pictureview.h"
 #include "support/tempdrive.h"
+#include "widgets/pictureview.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
 #include "entrywindows/choicetableswindow.h"
 #include "entrywindows/currentpicturewindow.h"
 #include "entrywindows/disclaimerdialog.h"
-#include "support/entryfixture.h"
 #include "entrywindows/markingwindow.h"
+#include "support/entryfixture.h"
 
 #include <QPushButton>
 #include <QTest>

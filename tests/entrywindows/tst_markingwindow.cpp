@@ -1,10 +1,10 @@
-#include "scoring/reactions.h"
 #include "entrywindows/choicetableswindow.h"
 #include "entrywindows/currentpicturewindow.h"
-#include "support/entryfixture.h"
 #include "entrywindows/markingwindow.h"
-#include "widgets/pictureview.h"
 #include "entrywindows/serieswindow.h"
+#include "scoring/reactions.h"
+#include "support/entryfixture.h"
+#include "widgets/pictureview.h"
 
 #include <QLabel>
 #include <QPushButton>

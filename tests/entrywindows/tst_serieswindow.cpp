@@ -1,8 +1,8 @@
 #include "choices/catalogue.h"
-#include "platform/logicalpath.h"
-#include "widgets/pictureview.h"
 #include "entrywindows/serieswindow.h"
+#include "platform/logicalpath.h"
 #include "support/tempdrive.h"
+#include "widgets/pictureview.h"
 
 #include <QGuiApplication>
 #include <QImage>

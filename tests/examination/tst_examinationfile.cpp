@@ -3,8 +3,8 @@
 #include "examination/examinationfile.h"
 #include "examination/examinationsubject.h"
 #include "platform/fileerror.h"
-#include "support/tempdrive.h"
 #include "platform/textfile.h"
+#include "support/tempdrive.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,11 +1,11 @@
 #include "examination/examinationfile.h"
 #include "examination/examinationsubject.h"
-#include "platform/fileerror.h"
 #include "examination/savenames.h"
-#include "support/scriptedprompter.h"
 #include "examination/subjectrules.h"
-#include "support/tempdrive.h"
+#include "platform/fileerror.h"
 #include "platform/textfile.h"
+#include "support/scriptedprompter.h"
+#include "support/tempdrive.h"
 
 #include <QSignalSpy>
 #include <QTest>

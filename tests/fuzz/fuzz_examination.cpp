@@ -1,8 +1,8 @@
 // The examination file as the batch tool reads it: check with its findings,
 // then the reading, the rebuilt tables and the evaluation.
 #include "cli/batch.h"
-#include "platform/fileerror.h"
 #include "commands/loadedexamination.h"
+#include "platform/fileerror.h"
 #include "platform/textfile.h"
 
 #include <QBuffer>

@@ -3,9 +3,9 @@
 #include "choices/catalogue.h"
 #include "choices/choicerecord.h"
 #include "platform/logicalpath.h"
-#include "subject/subjectdata.h"
 #include "platform/textfile.h"
 #include "scoring/verified.h"
+#include "subject/subjectdata.h"
 
 #include <QByteArray>
 #include <QDir>

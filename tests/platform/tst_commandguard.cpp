@@ -21,7 +21,8 @@ void TestCommandGuard::failuresAreShownAndTheProgramGoesOn()
     int completed = 0;
     QVERIFY(runGuarded(prompter, [&] { ++completed; }));
     QVERIFY(!runGuarded(prompter, [] { throw FileError::fromErrno(ENOSPC); }));
-    QVERIFY(!runGuarded(prompter, [] { throw FileError::cannotOpen(QStringLiteral("c:\\x.htm")); }));
+    QVERIFY(
+        !runGuarded(prompter, [] { throw FileError::cannotOpen(QStringLiteral("c:\\x.htm")); }));
     QVERIFY(!runGuarded(prompter, [] { throw std::runtime_error("Hibás sor"); }));
     QVERIFY(runGuarded(prompter, [&] { ++completed; }));
     QCOMPARE(completed, 2);

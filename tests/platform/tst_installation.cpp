@@ -1,7 +1,7 @@
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "support/tempdrive.h"
 #include "platform/textfile.h"
+#include "support/tempdrive.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -40,23 +40,32 @@ void TestInstallation::firstRunLaysOutTheWholeTree()
     const int written = Installation::layOutIfMissing();
     QCOMPARE(written, embeddedFileCount());
     QVERIFY(written > 200);
-    const QStringList expected = {
-        "c:\\tarkon\\vuziri\\pictures\\1_1.bmp", "c:\\tarkon\\vuziri\\pictures\\6_8.jpg",
-        "c:\\tarkon\\vuziri\\pictures\\6.bmp", "c:\\tarkon\\vuziri\\pictures\\led3on.bmp",
-        "c:\\tarkon\\vuziri\\pictures\\plu_mi.gif", "c:\\tarkon\\vuziri\\pictures\\paper1.jpg",
-        "c:\\tarkon\\vuziri\\html\\index.htm", "c:\\tarkon\\vuziri\\html\\000.htm",
-        "c:\\tarkon\\vuziri\\html\\INFO.HTM", "c:\\tarkon\\vuziri\\html\\logo.png",
-        "c:\\tarkon\\vuziri\\html\\irodalom\\hy_pm.htm", "c:\\tarkon\\vuziri\\html\\irodalom\\SC_n_pm.htm",
-        "c:\\tarkon\\vuziri\\html\\irodalom\\teng_sch.htm", "c:\\tarkon\\vuziri\\html\\irodalom\\fakt_m.htm",
-        "c:\\tarkon\\vuziri\\standard.dat", "c:\\tarkon\\vuziri\\font_kon.txt",
-        "c:\\tarkon\\vuziri\\vv.txt", "c:\\tarkon\\vuziri\\cel.txt"};
+    const QStringList expected = {"c:\\tarkon\\vuziri\\pictures\\1_1.bmp",
+                                  "c:\\tarkon\\vuziri\\pictures\\6_8.jpg",
+                                  "c:\\tarkon\\vuziri\\pictures\\6.bmp",
+                                  "c:\\tarkon\\vuziri\\pictures\\led3on.bmp",
+                                  "c:\\tarkon\\vuziri\\pictures\\plu_mi.gif",
+                                  "c:\\tarkon\\vuziri\\pictures\\paper1.jpg",
+                                  "c:\\tarkon\\vuziri\\html\\index.htm",
+                                  "c:\\tarkon\\vuziri\\html\\000.htm",
+                                  "c:\\tarkon\\vuziri\\html\\INFO.HTM",
+                                  "c:\\tarkon\\vuziri\\html\\logo.png",
+                                  "c:\\tarkon\\vuziri\\html\\irodalom\\hy_pm.htm",
+                                  "c:\\tarkon\\vuziri\\html\\irodalom\\SC_n_pm.htm",
+                                  "c:\\tarkon\\vuziri\\html\\irodalom\\teng_sch.htm",
+                                  "c:\\tarkon\\vuziri\\html\\irodalom\\fakt_m.htm",
+                                  "c:\\tarkon\\vuziri\\standard.dat",
+                                  "c:\\tarkon\\vuziri\\font_kon.txt",
+                                  "c:\\tarkon\\vuziri\\vv.txt",
+                                  "c:\\tarkon\\vuziri\\cel.txt"};
     for (const QString& path : expected)
         QVERIFY2(fileExists(path), qPrintable(path));
     QVERIFY(QFileInfo(drive.host(QStringLiteral("tarkon/vuziri/archivum"))).isDir());
     // Pages link "../PICTURES/"; the link makes that name work where case matters.
     QVERIFY(QFileInfo::exists(drive.host(QStringLiteral("tarkon/vuziri/PICTURES/plusz.gif"))));
-    QVERIFY(QDir(drive.host(QStringLiteral("tarkon"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
-            == QStringList{QStringLiteral("vuziri")});
+    QVERIFY(QDir(drive.host(QStringLiteral("tarkon")))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) ==
+            QStringList{QStringLiteral("vuziri")});
 }
 
 void TestInstallation::installedFilesHaveTheirFormats()
@@ -76,7 +85,8 @@ void TestInstallation::installedFilesHaveTheirFormats()
     QVERIFY(!entries.isEmpty());
     for (const QString& entry : entries) {
         const QString page = entry.section(QLatin1Char('#'), 4).chopped(1);
-        QVERIFY2(fileExists(QStringLiteral("c:\\tarkon\\vuziri\\html\\irodalom\\") + page), qPrintable(entry));
+        QVERIFY2(fileExists(QStringLiteral("c:\\tarkon\\vuziri\\html\\irodalom\\") + page),
+                 qPrintable(entry));
     }
 }
 

@@ -19,14 +19,20 @@ void TestLogicalPath::existingEntriesAreFoundWithoutRegardToCase_data()
 {
     QTest::addColumn<QString>("logical");
     QTest::addColumn<QString>("host");
-    QTest::newRow("exact") << "c:\\tarkon\\vuziri\\html\\kb01.htm" << "tarkon/vuziri/html/kb01.htm";
-    QTest::newRow("folder in capitals") << "c:\\tarkon\\vuziri\\HTML\\x.htm" << "tarkon/vuziri/html/x.htm";
-    QTest::newRow("file in capitals") << "C:\\Tarkon\\VUZIRI\\html\\KB01.htm" << "tarkon/vuziri/html/kb01.htm";
-    QTest::newRow("forward slashes") << "c:/tarkon/vuziri/html/KB01.HTM" << "tarkon/vuziri/html/kb01.htm";
+    QTest::newRow("exact") << "c:\\tarkon\\vuziri\\html\\kb01.htm"
+                           << "tarkon/vuziri/html/kb01.htm";
+    QTest::newRow("folder in capitals") << "c:\\tarkon\\vuziri\\HTML\\x.htm"
+                                        << "tarkon/vuziri/html/x.htm";
+    QTest::newRow("file in capitals") << "C:\\Tarkon\\VUZIRI\\html\\KB01.htm"
+                                      << "tarkon/vuziri/html/kb01.htm";
+    QTest::newRow("forward slashes") << "c:/tarkon/vuziri/html/KB01.HTM"
+                                     << "tarkon/vuziri/html/kb01.htm";
     QTest::newRow("missing file keeps its case") << "c:\\tarkon\\vuziri\\HTML\\New.htm"
                                                  << "tarkon/vuziri/html/New.htm";
-    QTest::newRow("missing folder keeps its case") << "c:\\tarkon\\Uj\\a.txt" << "tarkon/Uj/a.txt";
-    QTest::newRow("trailing backslash") << "c:\\tarkon\\vuziri\\HTML\\" << "tarkon/vuziri/html/";
+    QTest::newRow("missing folder keeps its case") << "c:\\tarkon\\Uj\\a.txt"
+                                                   << "tarkon/Uj/a.txt";
+    QTest::newRow("trailing backslash") << "c:\\tarkon\\vuziri\\HTML\\"
+                                        << "tarkon/vuziri/html/";
 }
 
 void TestLogicalPath::existingEntriesAreFoundWithoutRegardToCase()
@@ -43,8 +49,10 @@ void TestLogicalPath::hostPathsMapBack_data()
 {
     QTest::addColumn<QString>("relative");
     QTest::addColumn<QString>("logical");
-    QTest::newRow("file") << "tarkon/vuziri/archivum/kb01.szo" << "c:\\tarkon\\vuziri\\archivum\\kb01.szo";
-    QTest::newRow("root") << "" << "c:\\";
+    QTest::newRow("file") << "tarkon/vuziri/archivum/kb01.szo"
+                          << "c:\\tarkon\\vuziri\\archivum\\kb01.szo";
+    QTest::newRow("root") << ""
+                          << "c:\\";
 }
 
 void TestLogicalPath::hostPathsMapBack()
@@ -60,10 +68,13 @@ void TestLogicalPath::hostPathsMapBack()
 void TestLogicalPath::plainHostPathsPassThrough()
 {
     TempDrive drive;
-    QCOMPARE(hostPath(QStringLiteral("/tmp/elsewhere/a.szo")), QStringLiteral("/tmp/elsewhere/a.szo"));
-    QCOMPARE(logicalPath(QStringLiteral("/tmp/elsewhere/a.szo")), QStringLiteral("/tmp/elsewhere/a.szo"));
+    QCOMPARE(hostPath(QStringLiteral("/tmp/elsewhere/a.szo")),
+             QStringLiteral("/tmp/elsewhere/a.szo"));
+    QCOMPARE(logicalPath(QStringLiteral("/tmp/elsewhere/a.szo")),
+             QStringLiteral("/tmp/elsewhere/a.szo"));
     // A sibling folder whose name only starts like the drive folder is outside it.
-    QCOMPARE(logicalPath(drive.root() + QStringLiteral("x/a.szo")), drive.root() + QStringLiteral("x/a.szo"));
+    QCOMPARE(logicalPath(drive.root() + QStringLiteral("x/a.szo")),
+             drive.root() + QStringLiteral("x/a.szo"));
 }
 
 QTEST_GUILESS_MAIN(TestLogicalPath)

@@ -1,10 +1,10 @@
 #include "platform/fileerror.h"
+#include "platform/textfile.h"
 #include "support/filesizelimit.h"
 #include "support/tempdrive.h"
-#include "platform/textfile.h"
 
-#include "report/indexpage.h"
 #include "platform/logicalpath.h"
+#include "report/indexpage.h"
 #include "report/pagefolder.h"
 
 #include <QDir>

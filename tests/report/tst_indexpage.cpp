@@ -1,7 +1,7 @@
 #include "platform/fileerror.h"
+#include "platform/textfile.h"
 #include "report/indexpage.h"
 #include "support/tempdrive.h"
-#include "platform/textfile.h"
 
 #include <QDir>
 #include <QTest>
@@ -118,8 +118,8 @@ void TestIndexPage::oddPageNamesGetWorkingLinks_data()
                                       << "a%23b%25.htm";
     QTest::newRow("outside the code page") << "日本.htm"
                                            << "%E6%97%A5%E6%9C%AC.htm";
-    QTest::newRow("outside the BMP") << QString::fromUtf8("\xF0\x9F\x98\x80.htm")
-                                     << "%F0%9F%98%80.htm";
+    QTest::newRow("outside the BMP")
+        << QString::fromUtf8("\xF0\x9F\x98\x80.htm") << "%F0%9F%98%80.htm";
 }
 
 void TestIndexPage::oddPageNamesGetWorkingLinks()
@@ -133,7 +133,8 @@ void TestIndexPage::oddPageNamesGetWorkingLinks()
                     encodeWindows1250(QStringLiteral("1\r\n2\r\n3\r\n4\r\ncím\r\n")));
     WriteIndexPage();
     QVERIFY(readLines(QStringLiteral("c:\\tarkon\\vuziri\\html\\000.htm"))
-                .contains(QStringLiteral("<A HREF=") + href + QStringLiteral(" TARGET=\"nagy\">cím</A><BR>")));
+                .contains(QStringLiteral("<A HREF=") + href +
+                          QStringLiteral(" TARGET=\"nagy\">cím</A><BR>")));
 }
 
 QTEST_GUILESS_MAIN(TestIndexPage)

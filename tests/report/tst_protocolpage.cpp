@@ -1,9 +1,9 @@
-#include "support/examinations.h"
 #include "platform/fileerror.h"
-#include "support/minilibrary.h"
-#include "report/protocolpage.h"
-#include "support/tempdrive.h"
 #include "platform/textfile.h"
+#include "report/protocolpage.h"
+#include "support/examinations.h"
+#include "support/minilibrary.h"
+#include "support/tempdrive.h"
 
 #include <QTest>
 

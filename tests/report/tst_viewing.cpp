@@ -1,9 +1,9 @@
 #include "examination/examinationsubject.h"
 #include "platform/fileerror.h"
 #include "platform/logicalpath.h"
+#include "report/viewing.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
-#include "report/viewing.h"
 
 #include <QTest>
 

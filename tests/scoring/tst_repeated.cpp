@@ -1,9 +1,9 @@
 #include "choices/choicerecord.h"
 #include "platform/fileerror.h"
+#include "platform/textfile.h"
 #include "scoring/reactions.h"
 #include "scoring/repeated.h"
 #include "support/tempdrive.h"
-#include "platform/textfile.h"
 
 #include <QTest>
 
@@ -20,8 +20,8 @@ const QString blockStart = QStringLiteral(R"(<FONT COLOR="#0000a0"><B>)");
 
 QString heading(const QString& id, const QString& text)
 {
-    return "<U id=" + id + R"( class=Outline style="cursor: hand; ">)" + text
-           + "</U><BR></FONT></B>";
+    return "<U id=" + id + R"( class=Outline style="cursor: hand; ">)" + text +
+           "</U><BR></FONT></B>";
 }
 
 QString details(const QString& id)

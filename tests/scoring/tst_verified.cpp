@@ -1,9 +1,9 @@
 #include "choices/choicerecord.h"
 #include "platform/fileerror.h"
-#include "subject/subjectdata.h"
-#include "support/tempdrive.h"
 #include "platform/textfile.h"
 #include "scoring/verified.h"
+#include "subject/subjectdata.h"
+#include "support/tempdrive.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "shell/passworddialog.h"
 #include "commands/programpassword.h"
+#include "platform/textfile.h"
+#include "shell/passworddialog.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
-#include "platform/textfile.h"
 
 #include <QLineEdit>
 #include <QListWidget>

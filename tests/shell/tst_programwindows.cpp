@@ -2,14 +2,14 @@
 #include "entrywindows/choicetableswindow.h"
 #include "entrywindows/currentpicturewindow.h"
 #include "entrywindows/entrywindows.h"
-#include "support/filesizelimit.h"
-#include "shell/mainwindow.h"
 #include "entrywindows/markingwindow.h"
+#include "platform/textfile.h"
+#include "shell/mainwindow.h"
 #include "shell/noteswindow.h"
 #include "shell/programwindows.h"
+#include "support/filesizelimit.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
-#include "platform/textfile.h"
 
 #include <QAction>
 #include <QApplication>

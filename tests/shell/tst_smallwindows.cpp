@@ -1,5 +1,5 @@
-#include "shell/aboutbox.h"
 #include "examination/examinationsubject.h"
+#include "shell/aboutbox.h"
 #include "shell/infobox.h"
 #include "shell/noteswindow.h"
 

@@ -2,16 +2,16 @@
 #include "entrywindows/choicetableswindow.h"
 #include "entrywindows/disclaimerdialog.h"
 #include "entrywindows/entrywindows.h"
+#include "entrywindows/markingwindow.h"
 #include "examination/examinationsubject.h"
 #include "platform/logicalpath.h"
-#include "shell/mainwindow.h"
-#include "entrywindows/markingwindow.h"
-#include "widgets/pictureview.h"
-#include "shell/programwindows.h"
-#include "support/scriptedprompter.h"
-#include "subjectwindows/subjectdatadialog.h"
-#include "support/tempdrive.h"
 #include "platform/textfile.h"
+#include "shell/mainwindow.h"
+#include "shell/programwindows.h"
+#include "subjectwindows/subjectdatadialog.h"
+#include "support/scriptedprompter.h"
+#include "support/tempdrive.h"
+#include "widgets/pictureview.h"
 
 #include <QAction>
 #include <QCheckBox>

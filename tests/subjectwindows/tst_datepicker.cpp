@@ -1,5 +1,5 @@
-#include "subjectwindows/datepicker.h"
 #include "examination/datesteps.h"
+#include "subjectwindows/datepicker.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

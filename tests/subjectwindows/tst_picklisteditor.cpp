@@ -1,7 +1,7 @@
+#include "platform/textfile.h"
 #include "subjectwindows/picklisteditor.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
-#include "platform/textfile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,16 +1,16 @@
-#include "support/minilibrary.h"
 #include "choices/choicerecord.h"
-#include "subjectwindows/datepicker.h"
 #include "commands/loadedexamination.h"
+#include "commands/save.h"
 #include "examination/examinationfile.h"
 #include "examination/examinationsubject.h"
+#include "platform/textfile.h"
+#include "subjectwindows/datepicker.h"
 #include "subjectwindows/picklisteditor.h"
-#include "commands/save.h"
-#include "support/scriptedprompter.h"
 #include "subjectwindows/subjectdatadialog.h"
 #include "subjectwindows/subjectdatawidgets.h"
+#include "support/minilibrary.h"
+#include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
-#include "platform/textfile.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -137,7 +137,7 @@ void TestSubjectDataDialog::roundTripThroughASave()
     Windows fresh;
     ChoiceRecord freshRecord;
     LoadExamination(QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo"), fresh.subject,
-                        freshRecord);
+                    freshRecord);
     QCOMPARE(fresh.dialog.Edit4->text(), QStringLiteral("KB01"));
     QCOMPARE(fresh.dialog.Edit1->text(), QStringLiteral("Kovács Árpád"));
     QCOMPARE(fresh.dialog.Edit2->text(), QStringLiteral("1990.3.5."));

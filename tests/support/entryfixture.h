@@ -1,8 +1,8 @@
 #pragma once
 
 #include "choices/choicerecord.h"
-#include "entrywindows/entrywindows.h"
 #include "choices/marking.h"
+#include "entrywindows/entrywindows.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
 

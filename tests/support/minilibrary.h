@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/tempdrive.h"
 #include "platform/textfile.h"
+#include "support/tempdrive.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "platform/fileerror.h"
 #include "platform/commandguard.h"
+#include "platform/fileerror.h"
 #include "widgets/qtprompter.h"
 
 #include <QApplication>
@@ -20,7 +20,10 @@ private Q_SLOTS:
     void filterIsTranslated();
 
 private:
-    static QMessageBox* activeBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
+    static QMessageBox* activeBox()
+    {
+        return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    }
 };
 
 void TestQtPrompter::errorBoxHasOneButtonAndTheCaption()

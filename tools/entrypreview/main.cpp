@@ -11,12 +11,12 @@
 #include "entrywindows/currentpicturewindow.h"
 #include "entrywindows/disclaimerdialog.h"
 #include "entrywindows/entrywindows.h"
+#include "entrywindows/markingwindow.h"
+#include "entrywindows/serieswindow.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "entrywindows/markingwindow.h"
-#include "widgets/pictureview.h"
 #include "platform/prompter.h"
-#include "entrywindows/serieswindow.h"
+#include "widgets/pictureview.h"
 
 #include <QApplication>
 #include <QDir>

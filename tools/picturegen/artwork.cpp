@@ -21,23 +21,22 @@ QColor withAlpha(QColor c, int alpha)
 
 // --- the wordmark, drawn from strokes so that no font is needed --------------
 
-struct Word
-{
+struct Word {
     QPainterPath strokes;
     QPainterPath dots;
     double width = 0;
 };
 
 // capH: height of the capitals; letters sit on y = 0 and rise to y = -capH.
-Word buildWord(const QString &text, double capH, double tracking = 0.30)
+Word buildWord(const QString& text, double capH, double tracking = 0.30)
 {
     Word w;
     const double H = capH;
-    const double X = 0.64 * H;   // height of the small letters
+    const double X = 0.64 * H; // height of the small letters
     const double dotR = 0.085 * H;
     double x = 0;
     for (const QChar ch : text) {
-        QPainterPath &s = w.strokes;
+        QPainterPath& s = w.strokes;
         double adv = 0;
         switch (ch.unicode()) {
         case 'V':
@@ -100,7 +99,8 @@ Word buildWord(const QString &text, double capH, double tracking = 0.30)
             s.moveTo(x, -X);
             s.lineTo(x, 0);
             s.moveTo(x, -X * 0.45);
-            s.cubicTo(x + 0.04 * H, -X - 0.02 * H, x + 0.22 * H, -X - 0.03 * H, x + 0.38 * H, -X + 0.04 * H);
+            s.cubicTo(x + 0.04 * H, -X - 0.02 * H, x + 0.22 * H, -X - 0.03 * H, x + 0.38 * H,
+                      -X + 0.04 * H);
             adv = 0.38 * H;
             break;
         default:
@@ -113,7 +113,7 @@ Word buildWord(const QString &text, double capH, double tracking = 0.30)
     return w;
 }
 
-void paintWord(QPainter &p, const Word &w, QPointF origin, double penWidth, const QColor &c)
+void paintWord(QPainter& p, const Word& w, QPointF origin, double penWidth, const QColor& c)
 {
     p.save();
     p.translate(origin);
@@ -127,7 +127,8 @@ void paintWord(QPainter &p, const Word &w, QPointF origin, double penWidth, cons
 }
 
 // A small card with a face silhouette, used by several pictures.
-void paintCard(QPainter &p, QRectF r, const QColor &card, const QColor &figure, const QColor &edge, double penW)
+void paintCard(QPainter& p, QRectF r, const QColor& card, const QColor& figure, const QColor& edge,
+               double penW)
 {
     QPainterPath cardPath;
     cardPath.addRoundedRect(r, r.width() * 0.12, r.width() * 0.12);
@@ -143,7 +144,8 @@ void paintCard(QPainter &p, QRectF r, const QColor &card, const QColor &figure, 
     QPainterPath fig;
     fig.addEllipse(QPointF(cx, headY), headR, headR * 1.2);
     QPainterPath shoulders;
-    shoulders.addEllipse(QPointF(cx, r.bottom() + r.height() * 0.05), r.width() * 0.42, r.height() * 0.3);
+    shoulders.addEllipse(QPointF(cx, r.bottom() + r.height() * 0.05), r.width() * 0.42,
+                         r.height() * 0.3);
     fig = fig.united(shoulders);
     p.setPen(Qt::NoPen);
     p.setBrush(figure);
@@ -155,11 +157,10 @@ void paintCard(QPainter &p, QRectF r, const QColor &card, const QColor &figure, 
 // pictures keep soft edges; the painter works in target pixels. A transparent
 // background gives an image with alpha.
 template <typename Draw>
-QImage drawSupersampled(int w, int h, int scale, const QColor &background, Draw draw)
+QImage drawSupersampled(int w, int h, int scale, const QColor& background, Draw draw)
 {
-    const QImage::Format format = background.alpha() == 255
-                                      ? QImage::Format_RGB32
-                                      : QImage::Format_ARGB32_Premultiplied;
+    const QImage::Format format =
+        background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     QImage big(w * scale, h * scale, format);
     big.fill(background);
     {
@@ -177,7 +178,7 @@ QImage drawLed(bool lit)
 {
     const int size = 16;
     const int scale = 8;
-    return drawSupersampled(size, size, scale, QColor(0xF0, 0xF0, 0xF0), [&](QPainter &p) {
+    return drawSupersampled(size, size, scale, QColor(0xF0, 0xF0, 0xF0), [&](QPainter& p) {
         const QPointF c(8, 8);
         if (lit) {
             QRadialGradient glow(c, 8);
@@ -217,7 +218,7 @@ QImage drawSign(SignIcon sign)
 {
     const int size = 18;
     const int scale = 8;
-    return drawSupersampled(size, size, scale, Qt::transparent, [&](QPainter &p) {
+    return drawSupersampled(size, size, scale, Qt::transparent, [&](QPainter& p) {
         const QColor ink(0x1E, 0x2E, 0x4E);
         QPen pen(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.setPen(pen);
@@ -269,7 +270,7 @@ QImage drawPaperTile()
 
     // fine grain
     for (int y = 0; y < size; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < size; ++x) {
             const int d = rng.pick(7) - 3;
             const QRgb c = line[x];
@@ -306,7 +307,8 @@ QImage drawPaperTile()
         const QPointF b = a + QPointF(std::cos(ang) * len, std::sin(ang) * len);
         const QPointF ctl = (a + b) / 2 + QPointF(rng.range(-6, 6), rng.range(-6, 6));
         const bool dark = rng.chance(0.6);
-        const QColor col = dark ? QColor(0xB4, 0xA6, 0x88, 40 + rng.pick(30)) : QColor(255, 255, 255, 90);
+        const QColor col =
+            dark ? QColor(0xB4, 0xA6, 0x88, 40 + rng.pick(30)) : QColor(255, 255, 255, 90);
         const double w = rng.range(0.4, 1.1);
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
@@ -328,8 +330,7 @@ QImage drawLogo()
     const int w = 320;
     const int h = 60;
     const int scale = 4;
-    return drawSupersampled(w, h, scale, Qt::transparent, [&](QPainter &p) {
-
+    return drawSupersampled(w, h, scale, Qt::transparent, [&](QPainter& p) {
         // motif: two overlapping portrait ovals
         QPainterPath left;
         left.addEllipse(QPointF(26, 30), 15, 19);
@@ -419,7 +420,7 @@ QImage drawAboutPicture()
     const int w = 120;
     const int h = 240;
     const int scale = 4;
-    return drawSupersampled(w, h, scale, Qt::black, [&](QPainter &p) {
+    return drawSupersampled(w, h, scale, Qt::black, [&](QPainter& p) {
         QLinearGradient g(0, 0, 0, h);
         g.setColorAt(0.0, QColor(0x2E, 0x4A, 0x62));
         g.setColorAt(1.0, QColor(0x7E, 0x9C, 0xAE));
@@ -431,8 +432,10 @@ QImage drawAboutPicture()
         light.setColorAt(1.0, QColor(255, 255, 255, 0));
         p.fillRect(QRectF(0, 0, w, h), light);
 
-        const QColor cards[3] = {QColor(0xE8, 0xD6, 0xC0), QColor(0xD6, 0xE2, 0xE6), QColor(0xF2, 0xEA, 0xDC)};
-        const QColor figures[3] = {QColor(0xB0, 0x7E, 0x5A), QColor(0x5E, 0x7E, 0x94), QColor(0x8E, 0x6E, 0x8A)};
+        const QColor cards[3] = {QColor(0xE8, 0xD6, 0xC0), QColor(0xD6, 0xE2, 0xE6),
+                                 QColor(0xF2, 0xEA, 0xDC)};
+        const QColor figures[3] = {QColor(0xB0, 0x7E, 0x5A), QColor(0x5E, 0x7E, 0x94),
+                                   QColor(0x8E, 0x6E, 0x8A)};
         const double angles[3] = {-14, 12, 0};
         const QPointF centres[3] = {QPointF(40, 96), QPointF(80, 100), QPointF(60, 110)};
         for (int k = 0; k < 3; ++k) {
@@ -463,7 +466,7 @@ QImage drawInfoIcon()
 {
     const int size = 64;
     const int scale = 4;
-    return drawSupersampled(size, size, scale, Qt::transparent, [&](QPainter &p) {
+    return drawSupersampled(size, size, scale, Qt::transparent, [&](QPainter& p) {
         QRadialGradient g(QPointF(26, 22), 38);
         g.setColorAt(0.0, QColor(0x6C, 0x9C, 0xCE));
         g.setColorAt(1.0, QColor(0x24, 0x54, 0x8A));
@@ -489,7 +492,7 @@ QImage drawWarningIcon()
 {
     const int size = 36;
     const int scale = 8;
-    return drawSupersampled(size, size, scale, Qt::transparent, [&](QPainter &p) {
+    return drawSupersampled(size, size, scale, Qt::transparent, [&](QPainter& p) {
         QPainterPath tri;
         tri.moveTo(18, 3);
         tri.lineTo(33.5, 31.5);
@@ -517,7 +520,7 @@ QImage drawWarningIcon()
 QImage drawProgramIcon(int size)
 {
     const double u = size / 64.0;
-    return drawSupersampled(size, size, 4, Qt::transparent, [&](QPainter &p) {
+    return drawSupersampled(size, size, 4, Qt::transparent, [&](QPainter& p) {
         QLinearGradient g(0, 0, 0, size);
         g.setColorAt(0.0, QColor(0x2E, 0x4A, 0x62));
         g.setColorAt(1.0, QColor(0x1C, 0x2E, 0x40));
@@ -525,11 +528,17 @@ QImage drawProgramIcon(int size)
         p.setBrush(g);
         p.drawRoundedRect(QRectF(2 * u, 2 * u, 60 * u, 60 * u), 12 * u, 12 * u);
 
-        const struct { QPointF centre; double angle; QColor card, figure, mark; } cards[2] = {
-            {QPointF(23 * u, 33 * u), -12, QColor(0xE8, 0xD6, 0xC0), QColor(0xB0, 0x7E, 0x5A), QColor(0x2E, 0xA0, 0x4A)},
-            {QPointF(41 * u, 32 * u), 10, QColor(0xF2, 0xEA, 0xDC), QColor(0x5E, 0x7E, 0x94), QColor(0xD0, 0x3A, 0x30)},
+        const struct {
+            QPointF centre;
+            double angle;
+            QColor card, figure, mark;
+        } cards[2] = {
+            {QPointF(23 * u, 33 * u), -12, QColor(0xE8, 0xD6, 0xC0), QColor(0xB0, 0x7E, 0x5A),
+             QColor(0x2E, 0xA0, 0x4A)},
+            {QPointF(41 * u, 32 * u), 10, QColor(0xF2, 0xEA, 0xDC), QColor(0x5E, 0x7E, 0x94),
+             QColor(0xD0, 0x3A, 0x30)},
         };
-        for (const auto &c : cards) {
+        for (const auto& c : cards) {
             p.save();
             p.translate(c.centre);
             p.rotate(c.angle);

@@ -26,11 +26,11 @@ constexpr int kBmpW = 90, kBmpH = 120;
 constexpr int kJpgW = 240, kJpgH = 320;
 constexpr int kJpgQuality = 85;
 
-bool save(const QImage &img, const QString &path, const char *format, int quality = -1)
+bool save(const QImage& img, const QString& path, const char* format, int quality = -1)
 {
     QImage out = img;
     if (qstrcmp(format, "BMP") == 0 || qstrcmp(format, "JPG") == 0)
-        out = img.convertToFormat(QImage::Format_RGB888);   // 24-bit, no alpha
+        out = img.convertToFormat(QImage::Format_RGB888); // 24-bit, no alpha
     if (!out.save(path, format, quality)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
@@ -40,7 +40,7 @@ bool save(const QImage &img, const QString &path, const char *format, int qualit
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc != 3) {
@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     const QString pictures = data.filePath(QStringLiteral("install/pictures"));
     const QString html = data.filePath(QStringLiteral("install/html"));
     const QString ui = data.filePath(QStringLiteral("ui"));
-    for (const QString &dir : {pictures, html, ui, gifSrc.absolutePath()})
+    for (const QString& dir : {pictures, html, ui, gifSrc.absolutePath()})
         QDir().mkpath(dir);
 
     bool ok = true;
@@ -72,7 +72,8 @@ int main(int argc, char **argv)
             const QString base = QStringLiteral("%1/%2_%3").arg(pictures).arg(s + 1).arg(pos + 1);
             const QImage small = renderPortrait(face, kBmpW, kBmpH);
             ok &= save(small, base + QStringLiteral(".bmp"), "BMP");
-            ok &= save(renderPortrait(face, kJpgW, kJpgH), base + QStringLiteral(".jpg"), "JPG", kJpgQuality);
+            ok &= save(renderPortrait(face, kJpgW, kJpgH), base + QStringLiteral(".jpg"), "JPG",
+                       kJpgQuality);
             sp.drawImage(pos * kBmpW, 0, small);
         }
         sp.end();
@@ -83,11 +84,17 @@ int main(int argc, char **argv)
     ok &= save(drawLed(false), pictures + QStringLiteral("/led3off.bmp"), "BMP");
     ok &= save(drawPaperTile(), pictures + QStringLiteral("/paper1.jpg"), "JPG", kJpgQuality);
 
-    const struct { SignIcon sign; const char *name; } signs[] = {
-        {SignIcon::Minus, "minusz"}, {SignIcon::Plus, "plusz"}, {SignIcon::PlusMinus, "plu_mi"},
-        {SignIcon::Null, "null"}, {SignIcon::Sigma, "szumma"}};
-    for (const auto &s : signs)
-        ok &= save(drawSign(s.sign), gifSrc.filePath(QString::fromLatin1(s.name) + QStringLiteral(".png")), "PNG");
+    const struct {
+        SignIcon sign;
+        const char* name;
+    } signs[] = {{SignIcon::Minus, "minusz"},
+                 {SignIcon::Plus, "plusz"},
+                 {SignIcon::PlusMinus, "plu_mi"},
+                 {SignIcon::Null, "null"},
+                 {SignIcon::Sigma, "szumma"}};
+    for (const auto& s : signs)
+        ok &= save(drawSign(s.sign),
+                   gifSrc.filePath(QString::fromLatin1(s.name) + QStringLiteral(".png")), "PNG");
 
     ok &= save(drawLogo(), html + QStringLiteral("/logo.png"), "PNG");
     ok &= save(drawUiBackground(), ui + QStringLiteral("/background.png"), "PNG");
@@ -96,7 +103,8 @@ int main(int argc, char **argv)
     ok &= save(drawWarningIcon(), ui + QStringLiteral("/warning.png"), "PNG");
     QDir().mkpath(ui + QStringLiteral("/icon"));
     for (int size : {48, 128, 256})
-        ok &= save(drawProgramIcon(size), ui + QStringLiteral("/icon/vuziri-%1.png").arg(size), "PNG");
+        ok &= save(drawProgramIcon(size), ui + QStringLiteral("/icon/vuziri-%1.png").arg(size),
+                   "PNG");
 
     return ok ? 0 : 1;
 }

@@ -18,7 +18,7 @@ constexpr double kCx = 120.0;
 constexpr double kCy = 138.0;
 constexpr double kPi = 3.14159265358979323846;
 
-QColor mix(const QColor &a, const QColor &b, double t)
+QColor mix(const QColor& a, const QColor& b, double t)
 {
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
                             float(a.greenF() + (b.greenF() - a.greenF()) * t),
@@ -31,7 +31,7 @@ QColor withAlpha(QColor c, int alpha)
     return c;
 }
 
-QColor jitter(const QColor &c, Rng &rng, int amount)
+QColor jitter(const QColor& c, Rng& rng, int amount)
 {
     auto j = [&](int v) { return std::clamp(v + rng.pick(2 * amount + 1) - amount, 0, 255); };
     return QColor(j(c.red()), j(c.green()), j(c.blue()));
@@ -39,23 +39,22 @@ QColor jitter(const QColor &c, Rng &rng, int amount)
 
 // --- palettes ---------------------------------------------------------------
 
-const std::array<QColor, 8> kSkinTones = {
-    QColor(0xF3, 0xDA, 0xC6), QColor(0xEB, 0xC9, 0xA8), QColor(0xDE, 0xB1, 0x8C),
-    QColor(0xC9, 0x97, 0x71), QColor(0xA9, 0x78, 0x52), QColor(0x8B, 0x5C, 0x3E),
-    QColor(0x6F, 0x48, 0x33), QColor(0xF0, 0xCB, 0xB0)};
+const std::array<QColor, 8> kSkinTones = {QColor(0xF3, 0xDA, 0xC6), QColor(0xEB, 0xC9, 0xA8),
+                                          QColor(0xDE, 0xB1, 0x8C), QColor(0xC9, 0x97, 0x71),
+                                          QColor(0xA9, 0x78, 0x52), QColor(0x8B, 0x5C, 0x3E),
+                                          QColor(0x6F, 0x48, 0x33), QColor(0xF0, 0xCB, 0xB0)};
 
 const std::array<QColor, 9> kHairNatural = {
     QColor(0x2B, 0x23, 0x20), QColor(0x45, 0x31, 0x25), QColor(0x68, 0x48, 0x30),
     QColor(0x8A, 0x4E, 0x2C), QColor(0xC2, 0x9F, 0x66), QColor(0xD9, 0xC2, 0x8E),
     QColor(0x9E, 0x55, 0x30), QColor(0x3A, 0x2E, 0x2A), QColor(0x7C, 0x62, 0x45)};
 
-const std::array<QColor, 4> kHairGrey = {
-    QColor(0x9C, 0x9A, 0x96), QColor(0xD6, 0xD4, 0xCE), QColor(0x6F, 0x6A, 0x66),
-    QColor(0xBC, 0xB6, 0xAC)};
+const std::array<QColor, 4> kHairGrey = {QColor(0x9C, 0x9A, 0x96), QColor(0xD6, 0xD4, 0xCE),
+                                         QColor(0x6F, 0x6A, 0x66), QColor(0xBC, 0xB6, 0xAC)};
 
-const std::array<QColor, 6> kIris = {
-    QColor(0x5A, 0x3C, 0x28), QColor(0x3E, 0x2A, 0x1E), QColor(0x4F, 0x6F, 0x8F),
-    QColor(0x5E, 0x74, 0x52), QColor(0x7A, 0x65, 0x3A), QColor(0x6A, 0x76, 0x80)};
+const std::array<QColor, 6> kIris = {QColor(0x5A, 0x3C, 0x28), QColor(0x3E, 0x2A, 0x1E),
+                                     QColor(0x4F, 0x6F, 0x8F), QColor(0x5E, 0x74, 0x52),
+                                     QColor(0x7A, 0x65, 0x3A), QColor(0x6A, 0x76, 0x80)};
 
 const std::array<QColor, 16> kCloth = {
     QColor(0x3C, 0x4A, 0x6B), QColor(0x7A, 0x3E, 0x48), QColor(0x3F, 0x5E, 0x4A),
@@ -65,13 +64,12 @@ const std::array<QColor, 16> kCloth = {
     QColor(0x2F, 0x35, 0x3D), QColor(0xC4, 0xB8, 0xA2), QColor(0x5B, 0x7F, 0x8F),
     QColor(0x84, 0x73, 0x5C)};
 
-const std::array<QColor, 6> kShirt = {
-    QColor(0xF2, 0xF0, 0xEA), QColor(0xDC, 0xE6, 0xF0), QColor(0xEE, 0xE4, 0xD2),
-    QColor(0xE2, 0xEA, 0xDE), QColor(0xF0, 0xDE, 0xDE), QColor(0xD8, 0xD8, 0xDC)};
+const std::array<QColor, 6> kShirt = {QColor(0xF2, 0xF0, 0xEA), QColor(0xDC, 0xE6, 0xF0),
+                                      QColor(0xEE, 0xE4, 0xD2), QColor(0xE2, 0xEA, 0xDE),
+                                      QColor(0xF0, 0xDE, 0xDE), QColor(0xD8, 0xD8, 0xDC)};
 
-const std::array<QColor, 4> kFrames = {
-    QColor(0x22, 0x22, 0x26), QColor(0x6B, 0x45, 0x2B), QColor(0xA8, 0x8A, 0x4C),
-    QColor(0x8C, 0x90, 0x96)};
+const std::array<QColor, 4> kFrames = {QColor(0x22, 0x22, 0x26), QColor(0x6B, 0x45, 0x2B),
+                                       QColor(0xA8, 0x8A, 0x4C), QColor(0x8C, 0x90, 0x96)};
 
 // --- shapes -----------------------------------------------------------------
 
@@ -104,14 +102,13 @@ QPainterPath headPath(double cx, double cy, double a, double b, double square, d
     return path;
 }
 
-struct HairShape
-{
+struct HairShape {
     double ext = 6, extTop = 8;
-    double hairY = -0.55;   // hairline height relative to headB
-    double side = 0.05;     // how far down the side hair reaches
-    double frame = 0.93;    // side hair inner edge, relative to headA
-    double part = 0.0;      // -1..1, horizontal shift of the hairline peak
-    double back = 0.0;      // long hair behind the head (0 = none)
+    double hairY = -0.55; // hairline height relative to headB
+    double side = 0.05;   // how far down the side hair reaches
+    double frame = 0.93;  // side hair inner edge, relative to headA
+    double part = 0.0;    // -1..1, horizontal shift of the hairline peak
+    double back = 0.0;    // long hair behind the head (0 = none)
     bool fringe = false;
     bool curls = false;
     bool bun = false;
@@ -127,22 +124,129 @@ HairShape hairShape(HairStyle s)
 {
     HairShape h;
     switch (s) {
-    case HairStyle::ShortCrop:    h.ext = 5;  h.extTop = 7;  h.hairY = -0.55; h.side = 0.05; break;
-    case HairStyle::SidePart:     h.ext = 7;  h.extTop = 12; h.hairY = -0.60; h.side = 0.08; h.part = 0.55; break;
-    case HairStyle::Balding:      h.ext = 5;  h.extTop = 4;  h.hairY = -0.30; h.side = 0.10; h.bald = true; break;
-    case HairStyle::Receding:     h.ext = 5;  h.extTop = 8;  h.hairY = -0.74; h.side = 0.04; h.widow = true; break;
-    case HairStyle::CurlyShort:   h.ext = 9;  h.extTop = 13; h.hairY = -0.58; h.side = 0.00; h.curls = true; break;
-    case HairStyle::Buzz:         h.ext = 2;  h.extTop = 3;  h.hairY = -0.64; h.side = 0.00; h.buzz = true; break;
-    case HairStyle::Quiff:        h.ext = 5;  h.extTop = 9;  h.hairY = -0.60; h.side = 0.05; h.quiff = true; h.part = -0.3; break;
-    case HairStyle::FringeShort:  h.ext = 5;  h.extTop = 10; h.hairY = -0.44; h.side = 0.06; h.fringe = true; break;
-    case HairStyle::LongStraight: h.ext = 9;  h.extTop = 10; h.hairY = -0.58; h.side = 0.50; h.frame = 0.84; h.back = 1.0; break;
-    case HairStyle::Bob:          h.ext = 12; h.extTop = 12; h.hairY = -0.36; h.side = 0.62; h.frame = 0.86; h.back = 0.42; h.fringe = true; break;
-    case HairStyle::Bun:          h.ext = 4;  h.extTop = 6;  h.hairY = -0.60; h.side = 0.12; h.bun = true; break;
-    case HairStyle::CurlyLong:    h.ext = 15; h.extTop = 15; h.hairY = -0.55; h.side = 0.50; h.frame = 0.86; h.back = 0.85; h.curls = true; break;
-    case HairStyle::FringeLong:   h.ext = 9;  h.extTop = 10; h.hairY = -0.34; h.side = 0.50; h.frame = 0.84; h.back = 0.9; h.fringe = true; break;
-    case HairStyle::Pixie:        h.ext = 6;  h.extTop = 10; h.hairY = -0.46; h.side = 0.12; h.part = -0.6; break;
-    case HairStyle::LongWavy:     h.ext = 12; h.extTop = 11; h.hairY = -0.58; h.side = 0.48; h.frame = 0.84; h.back = 0.95; h.part = 0.4; h.wavy = true; break;
-    case HairStyle::Ponytail:     h.ext = 4;  h.extTop = 6;  h.hairY = -0.62; h.side = 0.12; h.ponytail = true; h.part = 0.2; break;
+    case HairStyle::ShortCrop:
+        h.ext = 5;
+        h.extTop = 7;
+        h.hairY = -0.55;
+        h.side = 0.05;
+        break;
+    case HairStyle::SidePart:
+        h.ext = 7;
+        h.extTop = 12;
+        h.hairY = -0.60;
+        h.side = 0.08;
+        h.part = 0.55;
+        break;
+    case HairStyle::Balding:
+        h.ext = 5;
+        h.extTop = 4;
+        h.hairY = -0.30;
+        h.side = 0.10;
+        h.bald = true;
+        break;
+    case HairStyle::Receding:
+        h.ext = 5;
+        h.extTop = 8;
+        h.hairY = -0.74;
+        h.side = 0.04;
+        h.widow = true;
+        break;
+    case HairStyle::CurlyShort:
+        h.ext = 9;
+        h.extTop = 13;
+        h.hairY = -0.58;
+        h.side = 0.00;
+        h.curls = true;
+        break;
+    case HairStyle::Buzz:
+        h.ext = 2;
+        h.extTop = 3;
+        h.hairY = -0.64;
+        h.side = 0.00;
+        h.buzz = true;
+        break;
+    case HairStyle::Quiff:
+        h.ext = 5;
+        h.extTop = 9;
+        h.hairY = -0.60;
+        h.side = 0.05;
+        h.quiff = true;
+        h.part = -0.3;
+        break;
+    case HairStyle::FringeShort:
+        h.ext = 5;
+        h.extTop = 10;
+        h.hairY = -0.44;
+        h.side = 0.06;
+        h.fringe = true;
+        break;
+    case HairStyle::LongStraight:
+        h.ext = 9;
+        h.extTop = 10;
+        h.hairY = -0.58;
+        h.side = 0.50;
+        h.frame = 0.84;
+        h.back = 1.0;
+        break;
+    case HairStyle::Bob:
+        h.ext = 12;
+        h.extTop = 12;
+        h.hairY = -0.36;
+        h.side = 0.62;
+        h.frame = 0.86;
+        h.back = 0.42;
+        h.fringe = true;
+        break;
+    case HairStyle::Bun:
+        h.ext = 4;
+        h.extTop = 6;
+        h.hairY = -0.60;
+        h.side = 0.12;
+        h.bun = true;
+        break;
+    case HairStyle::CurlyLong:
+        h.ext = 15;
+        h.extTop = 15;
+        h.hairY = -0.55;
+        h.side = 0.50;
+        h.frame = 0.86;
+        h.back = 0.85;
+        h.curls = true;
+        break;
+    case HairStyle::FringeLong:
+        h.ext = 9;
+        h.extTop = 10;
+        h.hairY = -0.34;
+        h.side = 0.50;
+        h.frame = 0.84;
+        h.back = 0.9;
+        h.fringe = true;
+        break;
+    case HairStyle::Pixie:
+        h.ext = 6;
+        h.extTop = 10;
+        h.hairY = -0.46;
+        h.side = 0.12;
+        h.part = -0.6;
+        break;
+    case HairStyle::LongWavy:
+        h.ext = 12;
+        h.extTop = 11;
+        h.hairY = -0.58;
+        h.side = 0.48;
+        h.frame = 0.84;
+        h.back = 0.95;
+        h.part = 0.4;
+        h.wavy = true;
+        break;
+    case HairStyle::Ponytail:
+        h.ext = 4;
+        h.extTop = 6;
+        h.hairY = -0.62;
+        h.side = 0.12;
+        h.ponytail = true;
+        h.part = 0.2;
+        break;
     }
     return h;
 }
@@ -167,17 +271,16 @@ bool isFemaleStyle(HairStyle s)
 }
 
 // Painting context shared by the helpers below.
-struct Geo
-{
-    double a, b;          // head half axes
-    double eyeY;          // absolute
-    double eyeDx;         // distance of each eye from the centre line
+struct Geo {
+    double a, b;  // head half axes
+    double eyeY;  // absolute
+    double eyeDx; // distance of each eye from the centre line
     double noseBottom;
     double mouthY;
     double chinY;
 };
 
-Geo geometry(const FaceParams &f)
+Geo geometry(const FaceParams& f)
 {
     Geo g;
     g.a = f.headA;
@@ -190,7 +293,7 @@ Geo geometry(const FaceParams &f)
     return g;
 }
 
-void drawBackground(QPainter &p, const FaceParams &f)
+void drawBackground(QPainter& p, const FaceParams& f)
 {
     QLinearGradient grad(0, 0, kW * 0.4, kH);
     grad.setColorAt(0.0, f.bgTop);
@@ -203,7 +306,7 @@ void drawBackground(QPainter &p, const FaceParams &f)
     p.fillRect(QRectF(0, 0, kW, kH), halo);
 }
 
-QPainterPath backHairPath(const FaceParams &f, const Geo &g, const HairShape &h)
+QPainterPath backHairPath(const FaceParams& f, const Geo& g, const HairShape& h)
 {
     QPainterPath path;
     if (h.back <= 0.0)
@@ -228,9 +331,8 @@ QPainterPath backHairPath(const FaceParams &f, const Geo &g, const HairShape &h)
             y += step;
         }
     } else {
-        path.cubicTo(kCx + wTop + 2, startY + (bottom - startY) * 0.4,
-                     kCx + wBottom, bottom - (bottom - startY) * 0.3,
-                     kCx + wBottom, bottom - 8);
+        path.cubicTo(kCx + wTop + 2, startY + (bottom - startY) * 0.4, kCx + wBottom,
+                     bottom - (bottom - startY) * 0.3, kCx + wBottom, bottom - 8);
     }
     // lower edge, slightly uneven
     const int tips = 6;
@@ -249,9 +351,8 @@ QPainterPath backHairPath(const FaceParams &f, const Geo &g, const HairShape &h)
             y -= step;
         }
     } else {
-        path.cubicTo(kCx - wBottom, bottom - (bottom - startY) * 0.3,
-                     kCx - wTop - 2, startY + (bottom - startY) * 0.4,
-                     kCx - wTop, startY);
+        path.cubicTo(kCx - wBottom, bottom - (bottom - startY) * 0.3, kCx - wTop - 2,
+                     startY + (bottom - startY) * 0.4, kCx - wTop, startY);
     }
     path.closeSubpath();
 
@@ -271,8 +372,8 @@ QPainterPath backHairPath(const FaceParams &f, const Geo &g, const HairShape &h)
     return path;
 }
 
-void drawHairTexture(QPainter &p, const QPainterPath &region, const FaceParams &f, const Geo &g,
-                     const HairShape &h, bool back)
+void drawHairTexture(QPainter& p, const QPainterPath& region, const FaceParams& f, const Geo& g,
+                     const HairShape& h, bool back)
 {
     p.save();
     p.setClipPath(region, Qt::IntersectClip);
@@ -284,7 +385,8 @@ void drawHairTexture(QPainter &p, const QPainterPath &region, const FaceParams &
             const double rad = rng.range(3.5, 6.5);
             p.setPen(QPen(withAlpha(f.hair.darker(150), 120), 1.1));
             p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(c.x() - rad, c.y() - rad, 2 * rad, 2 * rad), rng.pick(360) * 16, 220 * 16);
+            p.drawArc(QRectF(c.x() - rad, c.y() - rad, 2 * rad, 2 * rad), rng.pick(360) * 16,
+                      220 * 16);
             p.setPen(QPen(withAlpha(f.hair.lighter(130), 55), 0.9));
             p.drawArc(QRectF(c.x() - rad + 1, c.y() - rad + 1, 2 * rad - 2, 2 * rad - 2),
                       rng.pick(360) * 16, 120 * 16);
@@ -306,9 +408,11 @@ void drawHairTexture(QPainter &p, const QPainterPath &region, const FaceParams &
             const double y0 = back ? r.bottom() - rng.range(0, 10) : kCy + h.side * g.b;
             QPainterPath s;
             s.moveTo(x0, y0);
-            s.quadTo(x0 + u * 12, (y0 + crownY) / 2, crownX + u * g.a * 0.25, crownY + rng.range(0, 6));
+            s.quadTo(x0 + u * 12, (y0 + crownY) / 2, crownX + u * g.a * 0.25,
+                     crownY + rng.range(0, 6));
             const bool light = (k % 3 == 0);
-            p.setPen(QPen(light ? withAlpha(f.hair.lighter(140), 80) : withAlpha(f.hair.darker(145), 110),
+            p.setPen(QPen(light ? withAlpha(f.hair.lighter(140), 80)
+                                : withAlpha(f.hair.darker(145), 110),
                           light ? 1.0 : 1.3));
             p.setBrush(Qt::NoBrush);
             p.drawPath(s);
@@ -317,7 +421,7 @@ void drawHairTexture(QPainter &p, const QPainterPath &region, const FaceParams &
     p.restore();
 }
 
-void fillHair(QPainter &p, const QPainterPath &region, const QColor &c)
+void fillHair(QPainter& p, const QPainterPath& region, const QColor& c)
 {
     QLinearGradient grad(0, region.boundingRect().top(), 0, region.boundingRect().bottom());
     grad.setColorAt(0.0, c.lighter(112));
@@ -327,7 +431,7 @@ void fillHair(QPainter &p, const QPainterPath &region, const QColor &c)
     p.drawPath(region);
 }
 
-QPainterPath hairCapPath(const FaceParams &f, const Geo &g, const HairShape &h)
+QPainterPath hairCapPath(const FaceParams& f, const Geo& g, const HairShape& h)
 {
     const double ra = g.a + h.ext;
     const double rb = g.b + h.extTop;
@@ -366,7 +470,8 @@ QPainterPath hairCapPath(const FaceParams &f, const Geo &g, const HairShape &h)
         win.lineTo(kCx + g.a * 0.22, hy - 4);
         win.cubicTo(kCx + g.a * 0.55, hy - 8, xr, hy + (sy - hy) * 0.2, xr, sy);
     } else {
-        win.cubicTo(xl, hy + (sy - hy) * 0.25, px - g.a * 0.55, hy, px, hy + (h.part != 0.0 ? 3 : 0));
+        win.cubicTo(xl, hy + (sy - hy) * 0.25, px - g.a * 0.55, hy, px,
+                    hy + (h.part != 0.0 ? 3 : 0));
         win.cubicTo(px + g.a * 0.55, hy, xr, hy + (sy - hy) * 0.25, xr, sy);
     }
     win.lineTo(xr, kCy + 3 * g.b);
@@ -403,7 +508,7 @@ QPainterPath hairCapPath(const FaceParams &f, const Geo &g, const HairShape &h)
     return cap.simplified();
 }
 
-void drawEar(QPainter &p, const FaceParams &f, const Geo &g, int side)
+void drawEar(QPainter& p, const FaceParams& f, const Geo& g, int side)
 {
     const double x = kCx + side * (g.a - 2);
     const double y = kCy + g.b * 0.08;
@@ -417,7 +522,7 @@ void drawEar(QPainter &p, const FaceParams &f, const Geo &g, int side)
     p.drawArc(QRectF(x + side * 4 - 5, y - 11, 10, 20), side > 0 ? -70 * 16 : 110 * 16, 160 * 16);
 }
 
-void drawNeckAndBody(QPainter &p, const FaceParams &f, const Geo &g)
+void drawNeckAndBody(QPainter& p, const FaceParams& f, const Geo& g)
 {
     // neck
     const double nw = f.neckW;
@@ -458,7 +563,8 @@ void drawNeckAndBody(QPainter &p, const FaceParams &f, const Geo &g)
     case Neckline::OpenCollar:
     case Neckline::ShirtTie:
     case Neckline::Blouse: {
-        const double depth = f.neckline == Neckline::Jacket ? 66 : (f.neckline == Neckline::VNeck ? 44 : 36);
+        const double depth =
+            f.neckline == Neckline::Jacket ? 66 : (f.neckline == Neckline::VNeck ? 44 : 36);
         const double half = f.neckline == Neckline::Jacket ? nw + 16 : nw + 8;
         opening.moveTo(kCx - half, top - 14);
         opening.lineTo(kCx + half, top - 14);
@@ -487,7 +593,8 @@ void drawNeckAndBody(QPainter &p, const FaceParams &f, const Geo &g)
     switch (f.neckline) {
     case Neckline::Turtleneck: {
         QPainterPath roll;
-        roll.addRoundedRect(QRectF(kCx - nw - 6, g.chinY + 10, 2 * nw + 12, top - g.chinY - 4), 8, 8);
+        roll.addRoundedRect(QRectF(kCx - nw - 6, g.chinY + 10, 2 * nw + 12, top - g.chinY - 4), 8,
+                            8);
         p.setPen(QPen(f.cloth.darker(150), 1.1));
         p.setBrush(f.cloth.lighter(106));
         p.drawPath(roll);
@@ -528,7 +635,8 @@ void drawNeckAndBody(QPainter &p, const FaceParams &f, const Geo &g)
             p.drawLine(QPointF(kCx + half, top - 12), QPointF(kCx + half + 10, top + 22));
             p.drawLine(QPointF(kCx + half + 10, top + 22), QPointF(kCx + 6, top + depth - 4));
         }
-        const QColor collarColour = jacket ? f.cloth2 : (f.neckline == Neckline::Blouse ? f.cloth2 : f.cloth.lighter(115));
+        const QColor collarColour =
+            jacket ? f.cloth2 : (f.neckline == Neckline::Blouse ? f.cloth2 : f.cloth.lighter(115));
         // collar points
         for (int side = -1; side <= 1; side += 2) {
             QPainterPath c;
@@ -580,7 +688,7 @@ void drawNeckAndBody(QPainter &p, const FaceParams &f, const Geo &g)
     }
 }
 
-void drawEye(QPainter &p, const FaceParams &f, const Geo &g, int side)
+void drawEye(QPainter& p, const FaceParams& f, const Geo& g, int side)
 {
     const double x = kCx + side * g.eyeDx;
     const double y = g.eyeY;
@@ -661,7 +769,7 @@ void drawEye(QPainter &p, const FaceParams &f, const Geo &g, int side)
     }
 }
 
-void drawBrow(QPainter &p, const FaceParams &f, const Geo &g, int side)
+void drawBrow(QPainter& p, const FaceParams& f, const Geo& g, int side)
 {
     const double x = kCx + side * g.eyeDx;
     const double y = g.eyeY - f.eyeH * 2.0 - f.browGap;
@@ -681,7 +789,7 @@ void drawBrow(QPainter &p, const FaceParams &f, const Geo &g, int side)
     p.drawPath(brow);
 }
 
-void drawNose(QPainter &p, const FaceParams &f, const Geo &g)
+void drawNose(QPainter& p, const FaceParams& f, const Geo& g)
 {
     const double nb = g.noseBottom;
     const double nw = f.noseW;
@@ -731,7 +839,7 @@ void drawNose(QPainter &p, const FaceParams &f, const Geo &g)
     p.drawEllipse(QPointF(kCx + 1, nb - 6), 2.5, 3.5);
 }
 
-void drawMouth(QPainter &p, const FaceParams &f, const Geo &g)
+void drawMouth(QPainter& p, const FaceParams& f, const Geo& g)
 {
     const double mw = f.mouthW;
     const double my = g.mouthY;
@@ -758,7 +866,8 @@ void drawMouth(QPainter &p, const FaceParams &f, const Geo &g)
     QPainterPath lower;
     lower.moveTo(l);
     lower.quadTo(QPointF(kCx, my + sm * 1.8 + 1), r);
-    lower.cubicTo(kCx + mw * 0.6, my + down + sm * 0.2, kCx - mw * 0.6, my + down + sm * 0.2, l.x(), l.y());
+    lower.cubicTo(kCx + mw * 0.6, my + down + sm * 0.2, kCx - mw * 0.6, my + down + sm * 0.2, l.x(),
+                  l.y());
     lower.closeSubpath();
 
     p.setPen(Qt::NoPen);
@@ -779,7 +888,7 @@ void drawMouth(QPainter &p, const FaceParams &f, const Geo &g)
     p.drawArc(QRectF(kCx - 7, my + down + 4, 14, 6), 200 * 16, 140 * 16);
 }
 
-void drawAgeLines(QPainter &p, const FaceParams &f, const Geo &g)
+void drawAgeLines(QPainter& p, const FaceParams& f, const Geo& g)
 {
     if (f.age == 0)
         return;
@@ -799,12 +908,13 @@ void drawAgeLines(QPainter &p, const FaceParams &f, const Geo &g)
     for (int side = -1; side <= 1; side += 2) {
         QPainterPath nl;
         nl.moveTo(kCx + side * (f.noseW + 4), g.noseBottom - 5);
-        nl.quadTo(kCx + side * (f.mouthW + 9), g.mouthY - 6, kCx + side * (f.mouthW + 5), g.mouthY + 6);
+        nl.quadTo(kCx + side * (f.mouthW + 9), g.mouthY - 6, kCx + side * (f.mouthW + 5),
+                  g.mouthY + 6);
         p.drawPath(nl);
     }
 }
 
-void drawCheeks(QPainter &p, const FaceParams &f, const Geo &g)
+void drawCheeks(QPainter& p, const FaceParams& f, const Geo& g)
 {
     if (f.blush) {
         for (int side = -1; side <= 1; side += 2) {
@@ -829,7 +939,7 @@ void drawCheeks(QPainter &p, const FaceParams &f, const Geo &g)
     }
 }
 
-QPainterPath beardRegion(const FaceParams &f, const Geo &g)
+QPainterPath beardRegion(const FaceParams& f, const Geo& g)
 {
     QPainterPath big = headPath(kCx, kCy + 3, g.a + 2, g.b + 6, f.jawSquare, f.chinNarrow);
     const double sideY = kCy + g.b * 0.22;
@@ -838,8 +948,10 @@ QPainterPath beardRegion(const FaceParams &f, const Geo &g)
     upper.lineTo(kW, 0);
     upper.lineTo(kW, sideY);
     upper.lineTo(kCx + g.a - 3, sideY);
-    upper.cubicTo(kCx + g.a * 0.7, g.noseBottom + 14, kCx + f.mouthW + 8, g.noseBottom + 4, kCx, g.noseBottom + 3);
-    upper.cubicTo(kCx - f.mouthW - 8, g.noseBottom + 4, kCx - g.a * 0.7, g.noseBottom + 14, kCx - g.a + 3, sideY);
+    upper.cubicTo(kCx + g.a * 0.7, g.noseBottom + 14, kCx + f.mouthW + 8, g.noseBottom + 4, kCx,
+                  g.noseBottom + 3);
+    upper.cubicTo(kCx - f.mouthW - 8, g.noseBottom + 4, kCx - g.a * 0.7, g.noseBottom + 14,
+                  kCx - g.a + 3, sideY);
     upper.lineTo(0, sideY);
     upper.closeSubpath();
     QPainterPath mouthHole;
@@ -847,7 +959,7 @@ QPainterPath beardRegion(const FaceParams &f, const Geo &g)
     return big.subtracted(upper).subtracted(mouthHole);
 }
 
-void drawFacialHair(QPainter &p, const FaceParams &f, const Geo &g, bool beforeMouth)
+void drawFacialHair(QPainter& p, const FaceParams& f, const Geo& g, bool beforeMouth)
 {
     const QColor c = f.hair;
     if (beforeMouth) {
@@ -878,7 +990,9 @@ void drawFacialHair(QPainter &p, const FaceParams &f, const Geo &g, bool beforeM
             p.setBrush(withAlpha(c.darker(140), 110));
             const QRectF r = beard.boundingRect();
             for (int k = 0; k < 320; ++k)
-                p.drawEllipse(QPointF(rng.range(r.left(), r.right()), rng.range(r.top(), r.bottom())), 0.6, 0.6);
+                p.drawEllipse(
+                    QPointF(rng.range(r.left(), r.right()), rng.range(r.top(), r.bottom())), 0.6,
+                    0.6);
             p.restore();
         }
         return;
@@ -894,8 +1008,8 @@ void drawFacialHair(QPainter &p, const FaceParams &f, const Geo &g, bool beforeM
         goatee.closeSubpath();
         fillHair(p, goatee, c);
     }
-    if (f.facialHair == FacialHair::Moustache || f.facialHair == FacialHair::MoustacheGoatee
-        || f.facialHair == FacialHair::Beard) {
+    if (f.facialHair == FacialHair::Moustache || f.facialHair == FacialHair::MoustacheGoatee ||
+        f.facialHair == FacialHair::Beard) {
         const double w = f.mouthW + 3;
         const double y = g.mouthY - 4 - f.lipFull * 2;
         QPainterPath m;
@@ -909,7 +1023,7 @@ void drawFacialHair(QPainter &p, const FaceParams &f, const Geo &g, bool beforeM
     }
 }
 
-void drawGlasses(QPainter &p, const FaceParams &f, const Geo &g)
+void drawGlasses(QPainter& p, const FaceParams& f, const Geo& g)
 {
     if (f.glasses == 0)
         return;
@@ -978,11 +1092,11 @@ FaceParams makeFace(int index)
 
     // hair style: the four women and the four men of a series all differ
     static const HairStyle womenStyles[8] = {
-        HairStyle::LongStraight, HairStyle::Bob, HairStyle::Bun, HairStyle::CurlyLong,
-        HairStyle::FringeLong, HairStyle::Pixie, HairStyle::LongWavy, HairStyle::Ponytail};
+        HairStyle::LongStraight, HairStyle::Bob,   HairStyle::Bun,      HairStyle::CurlyLong,
+        HairStyle::FringeLong,   HairStyle::Pixie, HairStyle::LongWavy, HairStyle::Ponytail};
     static const HairStyle menStyles[8] = {
-        HairStyle::ShortCrop, HairStyle::SidePart, HairStyle::Balding, HairStyle::Receding,
-        HairStyle::CurlyShort, HairStyle::Buzz, HairStyle::Quiff, HairStyle::FringeShort};
+        HairStyle::ShortCrop,  HairStyle::SidePart, HairStyle::Balding, HairStyle::Receding,
+        HairStyle::CurlyShort, HairStyle::Buzz,     HairStyle::Quiff,   HairStyle::FringeShort};
     const int k = pos / 2;
     const int styleIdx = (k * 2 + series * 3 + series / 2) % 8;
     f.hairStyle = f.female ? womenStyles[styleIdx] : menStyles[styleIdx];
@@ -1009,7 +1123,8 @@ FaceParams makeFace(int index)
 
     // background: a muted tint, hue spread over the whole set
     const double hue = std::fmod(index * 47.0 + rng.range(0, 20), 360.0);
-    const QColor bg = QColor::fromHslF(float(hue / 360.0), float(rng.range(0.20, 0.32)), float(rng.range(0.78, 0.85)));
+    const QColor bg = QColor::fromHslF(float(hue / 360.0), float(rng.range(0.20, 0.32)),
+                                       float(rng.range(0.78, 0.85)));
     f.bgTop = bg.lighter(106);
     f.bgBottom = bg.darker(108);
 
@@ -1018,12 +1133,13 @@ FaceParams makeFace(int index)
 
     if (f.female) {
         f.lip = mix(f.skin, QColor(0xB0, 0x50, 0x5C), rng.range(0.35, 0.6));
-        static const Neckline nl[6] = {Neckline::Round, Neckline::VNeck, Neckline::Scoop,
+        static const Neckline nl[6] = {Neckline::Round,      Neckline::VNeck,  Neckline::Scoop,
                                        Neckline::Turtleneck, Neckline::Blouse, Neckline::Jacket};
         f.neckline = nl[(pos + series * 2 + rng.pick(2)) % 6];
         f.earrings = rng.chance(0.45) && !coversEars(f.hairStyle);
         f.blush = rng.chance(0.5);
-        f.necklace = (f.neckline == Neckline::Scoop || f.neckline == Neckline::Round) && rng.chance(0.5);
+        f.necklace =
+            (f.neckline == Neckline::Scoop || f.neckline == Neckline::Round) && rng.chance(0.5);
         f.headA = rng.range(52, 57);
         f.headB = rng.range(68, 74);
         f.jawSquare = rng.range(0.0, 0.25);
@@ -1037,8 +1153,9 @@ FaceParams makeFace(int index)
         f.lipFull = rng.range(0.45, 0.9);
     } else {
         f.lip = mix(f.skin, QColor(0x9A, 0x5A, 0x55), rng.range(0.25, 0.4));
-        static const Neckline nl[6] = {Neckline::ShirtTie, Neckline::Jacket, Neckline::VNeck,
-                                       Neckline::Round, Neckline::Turtleneck, Neckline::OpenCollar};
+        static const Neckline nl[6] = {Neckline::ShirtTie,   Neckline::Jacket,
+                                       Neckline::VNeck,      Neckline::Round,
+                                       Neckline::Turtleneck, Neckline::OpenCollar};
         f.neckline = nl[(pos + series * 3 + rng.pick(2)) % 6];
         f.headA = rng.range(55, 62);
         f.headB = rng.range(70, 77);
@@ -1053,13 +1170,14 @@ FaceParams makeFace(int index)
         f.lipFull = rng.range(0.2, 0.5);
         const double r = rng.uni();
         if (f.age == 0)
-            f.facialHair = r < 0.55 ? FacialHair::None : (r < 0.8 ? FacialHair::Stubble : FacialHair::Goatee);
+            f.facialHair =
+                r < 0.55 ? FacialHair::None : (r < 0.8 ? FacialHair::Stubble : FacialHair::Goatee);
         else
-            f.facialHair = r < 0.3  ? FacialHair::None
-                         : r < 0.5  ? FacialHair::Moustache
-                         : r < 0.72 ? FacialHair::Beard
-                         : r < 0.85 ? FacialHair::MoustacheGoatee
-                                    : FacialHair::Stubble;
+            f.facialHair = r < 0.3    ? FacialHair::None
+                           : r < 0.5  ? FacialHair::Moustache
+                           : r < 0.72 ? FacialHair::Beard
+                           : r < 0.85 ? FacialHair::MoustacheGoatee
+                                      : FacialHair::Stubble;
     }
     f.freckles = !darkSkin && rng.chance(0.15) && f.age == 0;
 
@@ -1082,7 +1200,7 @@ FaceParams makeFace(int index)
     return f;
 }
 
-void drawPortrait(QPainter &p, const FaceParams &f)
+void drawPortrait(QPainter& p, const FaceParams& f)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
     const Geo g = geometry(f);
@@ -1113,8 +1231,10 @@ void drawPortrait(QPainter &p, const FaceParams &f)
         // tied at the back, falling forward over the right shoulder
         QPainterPath tail;
         tail.moveTo(kCx + g.a * 0.6, kCy - g.b * 0.45);
-        tail.cubicTo(kCx + g.a + 26, kCy - g.b * 0.25, kCx + g.a + 22, kCy + g.b * 0.9, kCx + g.a + 2, kCy + g.b * 1.75);
-        tail.cubicTo(kCx + g.a - 4, kCy + g.b * 1.1, kCx + g.a - 2, kCy + g.b * 0.2, kCx + g.a * 0.4, kCy - g.b * 0.2);
+        tail.cubicTo(kCx + g.a + 26, kCy - g.b * 0.25, kCx + g.a + 22, kCy + g.b * 0.9,
+                     kCx + g.a + 2, kCy + g.b * 1.75);
+        tail.cubicTo(kCx + g.a - 4, kCy + g.b * 1.1, kCx + g.a - 2, kCy + g.b * 0.2,
+                     kCx + g.a * 0.4, kCy - g.b * 0.2);
         tail.closeSubpath();
         fillHair(p, tail, f.hair.darker(106));
         drawHairTexture(p, tail, f, g, h, true);
@@ -1182,14 +1302,15 @@ void drawPortrait(QPainter &p, const FaceParams &f)
         p.setBrush(Qt::NoBrush);
         QPainterPath part;
         part.moveTo(px, kCy + h.hairY * g.b + 2);
-        part.quadTo(px + h.part * 6, kCy + h.hairY * g.b - 14, px + h.part * 4, kCy - g.b - h.extTop + 6);
+        part.quadTo(px + h.part * 6, kCy + h.hairY * g.b - 14, px + h.part * 4,
+                    kCy - g.b - h.extTop + 6);
         p.drawPath(part);
     }
 
     drawGlasses(p, f, g);
 }
 
-QImage renderPortrait(const FaceParams &f, int w, int h)
+QImage renderPortrait(const FaceParams& f, int w, int h)
 {
     // draw at least four times the target size and scale down for soft, clean edges
     const int factor = std::max(1, int(std::ceil(960.0 / double(h))));
@@ -1203,7 +1324,7 @@ QImage renderPortrait(const FaceParams &f, int w, int h)
     return big.scaledToWidth(w, Qt::SmoothTransformation);
 }
 
-QString faceSignature(const FaceParams &f)
+QString faceSignature(const FaceParams& f)
 {
     return QStringLiteral("%1 age%2 hair%3 %4 skin %5 neck%6 beard%7 glasses%8")
         .arg(f.female ? QStringLiteral("F") : QStringLiteral("M"))

@@ -8,20 +8,33 @@ class QPainter;
 
 enum class HairStyle {
     // mostly worn by the men in the set
-    ShortCrop, SidePart, Balding, Receding, CurlyShort, Buzz, Quiff, FringeShort,
+    ShortCrop,
+    SidePart,
+    Balding,
+    Receding,
+    CurlyShort,
+    Buzz,
+    Quiff,
+    FringeShort,
     // mostly worn by the women in the set
-    LongStraight, Bob, Bun, CurlyLong, FringeLong, Pixie, LongWavy, Ponytail
+    LongStraight,
+    Bob,
+    Bun,
+    CurlyLong,
+    FringeLong,
+    Pixie,
+    LongWavy,
+    Ponytail
 };
 
 enum class Neckline { Round, VNeck, Turtleneck, ShirtTie, Jacket, OpenCollar, Scoop, Blouse };
 
 enum class FacialHair { None, Moustache, Beard, Goatee, Stubble, MoustacheGoatee };
 
-struct FaceParams
-{
-    int index = 0;          // 0..47, series * 8 + position
+struct FaceParams {
+    int index = 0; // 0..47, series * 8 + position
     bool female = false;
-    int age = 0;            // 0 young, 1 middle-aged, 2 elderly
+    int age = 0; // 0 young, 1 middle-aged, 2 elderly
 
     QColor bgTop, bgBottom;
     QColor skin;
@@ -31,8 +44,8 @@ struct FaceParams
     QColor lip;
     QColor cloth, cloth2;
 
-    double headA = 56, headB = 72;   // half width / half height of the head
-    double jawSquare = 0.3;          // 0 oval .. 1 square
+    double headA = 56, headB = 72; // half width / half height of the head
+    double jawSquare = 0.3;        // 0 oval .. 1 square
     double chinNarrow = 0.15;
     double shoulderW = 105;
     double neckW = 20;
@@ -41,16 +54,16 @@ struct FaceParams
     Neckline neckline = Neckline::Round;
     FacialHair facialHair = FacialHair::None;
 
-    double eyeSpacing = 0.4;    // relative to headA
-    double eyeW = 9, eyeH = 4;  // half sizes
-    double eyeY = 0.0;          // relative to headB
+    double eyeSpacing = 0.4;   // relative to headA
+    double eyeW = 9, eyeH = 4; // half sizes
+    double eyeY = 0.0;         // relative to headB
     double lookX = 0.0;
     double browThick = 3.0, browArch = 3.0, browTilt = 0.0, browGap = 9.0;
     double noseLen = 0.33, noseW = 8;
     int noseStyle = 0;
     double mouthW = 14, mouthSmile = 0.3, lipFull = 0.5;
 
-    int glasses = 0;            // 0 none, 1 round, 2 rectangular, 3 oval
+    int glasses = 0; // 0 none, 1 round, 2 rectangular, 3 oval
     QColor glassesColor;
     bool earrings = false;
     bool blush = false;
@@ -61,10 +74,10 @@ struct FaceParams
 FaceParams makeFace(int index);
 
 // Draws the portrait into the logical 240 x 320 area of the painter.
-void drawPortrait(QPainter &p, const FaceParams &f);
+void drawPortrait(QPainter& p, const FaceParams& f);
 
 // Renders at w x h; small sizes are drawn larger and scaled down.
-QImage renderPortrait(const FaceParams &f, int w, int h);
+QImage renderPortrait(const FaceParams& f, int w, int h);
 
 // A short text describing the drawn features, for checking distinctness.
-QString faceSignature(const FaceParams &f);
+QString faceSignature(const FaceParams& f);

@@ -5,15 +5,15 @@
 // The drive folder comes from VUZIRI_DRIVE_C; the default installation is laid
 // out there when missing, and an examination "kb01.szo" is put in its archive
 // so that the overwrite indicator lights.
-#include "platform/commandguard.h"
-#include "subjectwindows/datepicker.h"
 #include "examination/examinationsubject.h"
+#include "platform/commandguard.h"
 #include "platform/installation.h"
+#include "platform/textfile.h"
+#include "subjectwindows/datepicker.h"
 #include "subjectwindows/picklisteditor.h"
-#include "widgets/qtprompter.h"
 #include "subjectwindows/subjectdatadialog.h"
 #include "subjectwindows/subjectdatawidgets.h"
-#include "platform/textfile.h"
+#include "widgets/qtprompter.h"
 
 #include <QApplication>
 #include <QComboBox>
