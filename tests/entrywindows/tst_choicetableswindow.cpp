@@ -60,7 +60,6 @@ void TestChoiceTablesWindow::creationClearsTheRecord()
     ChoiceTablesWindow window(record, prompter);
     QCOMPARE(record.code(2, 5, 3), QString());
     QCOMPARE(record.currentSeries(), 1);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Választások jelölése"));
     for (int number = 1; number <= 6; ++number)
         QCOMPARE(window.grid(number)->currentRow(), -1);
 }

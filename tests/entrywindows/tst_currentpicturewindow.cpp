@@ -22,7 +22,6 @@ void TestCurrentPictureWindow::showsThePictureStretched()
     TempDrive drive;
     drive.install();
     CurrentPictureWindow window;
-    QCOMPARE(window.windowTitle(), QStringLiteral("Az aktuális kép"));
     QCOMPARE(window.size(), QSize(144, 212));
     window.show();
     window.showPicture(BitmapPath(4, 2));

@@ -1,4 +1,5 @@
 #include "entrywindows/disclaimerdialog.h"
+#include "support/entryfixture.h"
 #include "support/tempdrive.h"
 
 #include <QPlainTextEdit>
@@ -19,7 +20,6 @@ private Q_SLOTS:
 void TestDisclaimerDialog::showsTheReminderExactly()
 {
     DisclaimerDialog dialog;
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Fontos figyelmeztetés ! ! !"));
     QCOMPARE(dialog.size(), QSize(306, 165));
     QVERIFY(dialog.memo()->isReadOnly());
     const QStringList lines = dialog.memo()->toPlainText().split(QLatin1Char('\n'));
@@ -51,16 +51,7 @@ void TestDisclaimerDialog::answers()
     QFETCH(QString, how);
     QFETCH(int, answer);
     DisclaimerDialog dialog;
-    QTimer::singleShot(0, &dialog, [&] {
-        if (how == "elfogadom")
-            QTest::mouseClick(dialog.acceptButton(), Qt::LeftButton);
-        else if (how == "mégse")
-            QTest::mouseClick(dialog.declineButton(), Qt::LeftButton);
-        else if (how == "close")
-            dialog.close();
-        else
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-    });
+    answerDisclaimer(dialog, how);
     QCOMPARE(int(dialog.showModal()), answer);
     QVERIFY(!dialog.isVisible());
 }

@@ -12,22 +12,6 @@ using namespace vuziri;
 
 namespace {
 
-// Answers the disclaimer as soon as it runs: "elfogadom", "mégse", "close",
-// "escape".
-void answerDisclaimer(DisclaimerDialog& dialog, const QString& how)
-{
-    QTimer::singleShot(0, &dialog, [&dialog, how] {
-        if (how == "elfogadom")
-            QTest::mouseClick(dialog.acceptButton(), Qt::LeftButton);
-        else if (how == "mégse")
-            QTest::mouseClick(dialog.declineButton(), Qt::LeftButton);
-        else if (how == "close")
-            dialog.close();
-        else
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-    });
-}
-
 struct Snapshot {
     std::array<MarkTable, 4> tables;
     QStringList codes;

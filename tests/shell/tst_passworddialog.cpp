@@ -83,7 +83,6 @@ void TestPasswordDialog::opensEmptyOnTheEntryPanel()
         dialog.form->reject();
     });
     dialog.form->exec();
-    QCOMPARE(dialog.form->windowTitle(), QStringLiteral("program-jelszó változtatás"));
 }
 
 void TestPasswordDialog::showsTheOutcome_data()

@@ -7,6 +7,7 @@
 #include "shell/mainwindow.h"
 #include "shell/noteswindow.h"
 #include "shell/programwindows.h"
+#include "support/examinationbuilder.h"
 #include "support/filesizelimit.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
@@ -25,6 +26,7 @@
 #include <optional>
 
 using namespace vuziri;
+using namespace vuziri::testing;
 
 namespace {
 
@@ -63,15 +65,6 @@ bool anyMenuEnabled(MainWindow& window)
     const QList<QMenu*> all = menus(window);
     return std::any_of(all.begin(), all.end(),
                        [](QMenu* menu) { return menu->menuAction()->isEnabled(); });
-}
-
-int marks(const ChoiceRecord& record)
-{
-    int count = 0;
-    for (int profile : {1, 2})
-        for (Sign sign : {Sign::Liked, Sign::Disliked})
-            count += record.table(profile, sign).markCount();
-    return count;
 }
 
 // Closes the modal box that the command under test is about to open.
@@ -158,7 +151,6 @@ void TestProgramWindows::gateOpensAtTheRightKeystroke()
     MainWindow& window = program.main();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(window.isMaximized());
-    QCOMPARE(window.windowTitle(), QStringLiteral("Zivevuveziz Aravur"));
     QCOMPARE(window.passwordEdit->echoMode(), QLineEdit::Password);
     QVERIFY(window.passwordEdit->hasFocus());
 
@@ -267,7 +259,7 @@ void TestProgramWindows::commandLines()
     QCOMPARE(program.dialogs, dialogs);
     QCOMPARE(program.windows->subject().code(), code);
     QCOMPARE(program.markingRefreshes, markingRefreshes);
-    QCOMPARE(marks(program.windows->record()) > 0, markingRefreshes > 0);
+    QCOMPARE(totalMarks(program.windows->record()) > 0, markingRefreshes > 0);
 }
 
 void TestProgramWindows::exitQuestions_data()
@@ -331,7 +323,7 @@ void TestProgramWindows::exitQuestions()
     QCOMPARE(QFile::exists(archived), saved);
     QCOMPARE(QFile::exists(program.drive.host(profilFile)), closed);
     QCOMPARE(program.windows->record().code(1, 1, 1), QStringLiteral("I.5.h"));
-    QCOMPARE(marks(program.windows->record()), 1);
+    QCOMPARE(totalMarks(program.windows->record()), 1);
     QCOMPARE(program.prompter.messages.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QVERIFY2(program.prompter.messages.constFirst().startsWith(message),

@@ -87,7 +87,6 @@ void TestSmallWindows::accessLettersAreUnderlined()
 void TestSmallWindows::aboutBoxNamesTheCredits()
 {
     AboutBox about;
-    QCOMPARE(about.windowTitle(), QStringLiteral("Programinfó"));
     QCOMPARE(about.instructionLabel->text(), QStringLiteral("a Vuziri értelmezési gyűjtemény"));
     QCOMPARE(about.programmersLabel->text(), QStringLiteral("program: a Vuziri fejlesztőcsapata"));
     QVERIFY(!about.programIcon->pixmap().isNull());

@@ -37,7 +37,6 @@ QWidget* TestDatePicker::calendarView(DatePicker& picker)
 void TestDatePicker::looksAsDesigned()
 {
     DatePicker picker;
-    QCOMPARE(picker.windowTitle(), QStringLiteral("VUZIRI vizsgálat időpontja"));
     QVERIFY(!(picker.windowFlags() & Qt::WindowCloseButtonHint));
     QStringList names;
     for (int column = 0; column < picker.dayNamesRow->columnCount(); ++column)

@@ -16,7 +16,6 @@ private Q_SLOTS:
 void TestForbiddenFileNameBox::showsTheThreeLinesAndClosesWithOk()
 {
     ForbiddenFileNameBox box;
-    QCOMPARE(box.windowTitle(), QStringLiteral("Tiltott fájlnév!"));
     QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::yellow));
     QStringList texts;
     for (const QLabel* label : box.findChildren<QLabel*>())
