@@ -1,4 +1,5 @@
 #include "cli/batch.h"
+#include "cli/exportcolumns.h"
 #include "cli/spreadsheet.h"
 #include "commands/loadedexamination.h"
 #include "platform/fileerror.h"
@@ -20,13 +21,9 @@ QString csvField(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-// The reactions and constellations at the end of a row are the program's own
-// signs ("+!", "-", "(0;-)"); only the typed texts before them can hold
-// something a spreadsheet would take for a formula.
-constexpr qsizetype signColumns = 2 * FactorCount + 2 * VectorCount;
-
 // A typed text that starts like a formula gets a leading apostrophe, so that a
-// spreadsheet shows it instead of evaluating it.
+// spreadsheet shows it instead of evaluating it. The program's own signs
+// ("+!", "-", "(0;-)"), numbers and lists are written as they are.
 QString formulaSafe(const QString& text)
 {
     static const QString starts = QStringLiteral("=+-@\t\r");
@@ -35,69 +32,66 @@ QString formulaSafe(const QString& text)
     return text;
 }
 
-QString csvRow(const QStringList& fields)
+bool isTyped(ColumnKind kind)
+{
+    return kind == ColumnKind::Typed || kind == ColumnKind::Date;
+}
+
+QString csvRow(const QStringList& fields, const QList<ColumnKind>& kinds)
 {
     QStringList quoted;
-    const qsizetype typed = fields.size() - signColumns;
     for (qsizetype i = 0; i < fields.size(); ++i)
-        quoted << csvField(i < typed ? formulaSafe(fields.at(i)) : fields.at(i));
+        quoted << csvField(isTyped(kinds.at(i)) ? formulaSafe(fields.at(i)) : fields.at(i));
     return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
-QByteArray csvText(const QStringList& header, const QList<QStringList>& rows)
+QByteArray csvText(const QStringList& header, const QList<ColumnKind>& kinds,
+                   const QList<QStringList>& rows)
 {
     // The byte-order mark lets spreadsheet programs read the accents as UTF-8.
-    QString text = QStringLiteral("\uFEFF") + csvRow(header);
+    QString text = QStringLiteral("\uFEFF") +
+                   csvRow(header, QList<ColumnKind>(header.size(), ColumnKind::Own));
     for (const QStringList& fields : rows)
-        text += csvRow(fields);
+        text += csvRow(fields, kinds);
     return text.toUtf8();
 }
 
-QStringList header(bool withNames)
+QList<ColumnKind> kindsOf(const QList<ExportColumn>& columns)
 {
-    QStringList fields{QStringLiteral("fájl"), QStringLiteral("kód")};
-    if (withNames)
-        fields << QStringLiteral("név") << QStringLiteral("születési idő");
-    fields << QStringLiteral("bevitel") << QStringLiteral("nem")
-           << QStringLiteral("vizsgálat időpontja") << QStringLiteral("vizsgálat helye")
-           << QStringLiteral("vizsgálatvezető") << QStringLiteral("vizsgálat célja")
-           << QStringLiteral("feltételezett diagnózis");
-    for (const QString& profile : {QStringLiteral("I."), QStringLiteral("II.")}) {
-        for (int f = 0; f < FactorCount; ++f)
-            fields << profile + QLatin1Char(' ') + factorText(f);
-    }
-    for (const QString& profile : {QStringLiteral("I."), QStringLiteral("II.")}) {
-        for (const Vector& vector : vectors())
-            fields << profile + QLatin1Char(' ') + vector.caption;
-    }
-    return fields;
+    QList<ColumnKind> kinds;
+    for (const ExportColumn& column : columns)
+        kinds << column.kind;
+    return kinds;
 }
 
-QStringList row(const QString& name, const LoadedExamination& loaded, bool withNames)
+// The verified constellations of one examination; a reference file that
+// cannot be read leaves the column empty and is reported once, not per row.
+QString verifiedOrEmpty(const LoadedExamination& loaded, Streams& io, bool& reported, int& failed)
 {
-    const SubjectData& d = loaded.subject.data();
-    QStringList fields{name, loaded.subject.code()};
-    if (withNames)
-        fields << d.name << d.birthDate;
-    fields << entryModeMarker(loaded.record.entryMode())
-           << (d.sex == Sex::Boy ? QStringLiteral("fiú") : QStringLiteral("lány"))
-           << d.examinationDate << d.place << d.examiner << d.aim << d.diagnosis;
-    const Evaluation& evaluation = loaded.record.evaluation();
-    for (const auto& reactions : evaluation.factorReaction)
-        fields << QStringList(reactions.begin(), reactions.end());
-    for (const auto& constellations : evaluation.vectorConstellation)
-        fields << QStringList(constellations.begin(), constellations.end());
-    return fields;
+    try {
+        return verifiedText(loaded);
+    } catch (const FileError& error) {
+        if (!reported) {
+            io.err << InstallRoot() << QStringLiteral("font_kon.txt: ") << error.message()
+                   << QStringLiteral(" (a klinikailag igazolt konstellációk)") << Qt::endl;
+            reported = true;
+            ++failed;
+        }
+        return {};
+    }
 }
 
-QList<QStringList> archiveRows(const QStringList& files, bool withNames, Streams& io, int& failed)
+QList<QStringList> archiveRows(const QStringList& files, const QList<ExportColumn>& columns,
+                               Streams& io, int& failed)
 {
     QList<QStringList> rows;
+    bool verifiedReported = false;
     for (const QString& name : files) {
         const QString file = ArchiveFolder() + name;
         try {
             const LoadedExamination loaded(file);
-            rows << row(name, loaded, withNames);
+            const QString verified = verifiedOrEmpty(loaded, io, verifiedReported, failed);
+            rows << exportRow(columns, RowSource{name, loaded, verified});
         } catch (const FileError& error) {
             io.err << failureLine(file, error, {}) << Qt::endl;
             ++failed;
@@ -132,10 +126,11 @@ int exportArchive(QStringList args, Streams& io)
         if (!toStandardOutput(output))
             checkOutputTarget(*output);
         const QStringList files = listFolder(ArchiveFolder(), QStringLiteral("*.szo"));
-        const QList<QStringList> rows = archiveRows(files, withNames, io, failed);
+        const QList<ExportColumn> columns = exportColumns(withNames);
+        const QList<QStringList> rows = archiveRows(files, columns, io, failed);
         const QByteArray bytes = wantsWorkbook(xlsxFlag, output)
-                                     ? xlsxWorkbook(header(withNames), rows)
-                                     : csvText(header(withNames), rows);
+                                     ? xlsxWorkbook(exportHeader(columns), kindsOf(columns), rows)
+                                     : csvText(exportHeader(columns), kindsOf(columns), rows);
         if (toStandardOutput(output))
             writeRaw(io, bytes);
         else

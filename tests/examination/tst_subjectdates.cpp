@@ -56,20 +56,30 @@ void TestSubjectDates::age_data()
     QTest::addColumn<QString>("examination");
     QTest::addColumn<int>("years"); // -1: no age
     QTest::addColumn<int>("months");
-    QTest::newRow("on the birthday") << "1990.3.5." << "2024.3.5." << 34 << 0;
-    QTest::newRow("the day before") << "1990.3.5." << "2024.3.4." << 33 << 11;
-    QTest::newRow("a month and a day") << "1990.3.5." << "2024.4.6." << 34 << 1;
-    QTest::newRow("born on the 31st, end of February")
-        << "2023.1.31." << "2023.2.28." << 0 << 1;
-    QTest::newRow("born on the 31st, 27 February") << "2023.1.31." << "2023.2.27." << 0 << 0;
-    QTest::newRow("leap day, 28 February of a common year")
-        << "2000.2.29." << "2001.2.28." << 1 << 0;
-    QTest::newRow("leap day, 27 February") << "2000.2.29." << "2001.2.27." << 0 << 11;
-    QTest::newRow("examined on the day of birth") << "2020.6.1." << "2020.6.1." << 0 << 0;
-    QTest::newRow("mixed forms") << "5.3.1990." << "2024-03-05" << 34 << 0;
-    QTest::newRow("examination before birth") << "2024.3.5." << "1990.3.5." << -1 << 0;
-    QTest::newRow("birth date unreadable") << "1990 tavasz" << "2024.3.5." << -1 << 0;
-    QTest::newRow("examination date empty") << "1990.3.5." << "" << -1 << 0;
+    QTest::newRow("on the birthday") << "1990.3.5."
+                                     << "2024.3.5." << 34 << 0;
+    QTest::newRow("the day before") << "1990.3.5."
+                                    << "2024.3.4." << 33 << 11;
+    QTest::newRow("a month and a day") << "1990.3.5."
+                                       << "2024.4.6." << 34 << 1;
+    QTest::newRow("born on the 31st, end of February") << "2023.1.31."
+                                                       << "2023.2.28." << 0 << 1;
+    QTest::newRow("born on the 31st, 27 February") << "2023.1.31."
+                                                   << "2023.2.27." << 0 << 0;
+    QTest::newRow("leap day, 28 February of a common year") << "2000.2.29."
+                                                            << "2001.2.28." << 1 << 0;
+    QTest::newRow("leap day, 27 February") << "2000.2.29."
+                                           << "2001.2.27." << 0 << 11;
+    QTest::newRow("examined on the day of birth") << "2020.6.1."
+                                                  << "2020.6.1." << 0 << 0;
+    QTest::newRow("mixed forms") << "5.3.1990."
+                                 << "2024-03-05" << 34 << 0;
+    QTest::newRow("examination before birth") << "2024.3.5."
+                                              << "1990.3.5." << -1 << 0;
+    QTest::newRow("birth date unreadable") << "1990 tavasz"
+                                           << "2024.3.5." << -1 << 0;
+    QTest::newRow("examination date empty") << "1990.3.5."
+                                            << "" << -1 << 0;
 }
 
 void TestSubjectDates::age()
