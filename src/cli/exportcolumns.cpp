@@ -18,9 +18,9 @@ const QString reactionValues = QStringLiteral(
     "\"0\" (nulla), \"+\", \"+!\", \"+!!\" (kedvelt), \"-\", \"-!\", \"-!!\" (elutasított), "
     "\"+/-\", \"+/-!\" (kettős). A felkiáltójelek a hangsúlyt jelzik.");
 
-const QString constellationValues = QStringLiteral(
-    "\"(\" + a vektor első faktorának reakciója + \";\" + a másodiké + \")\", "
-    "például (+!;-) vagy (0;+/-).");
+const QString constellationValues =
+    QStringLiteral("\"(\" + a vektor első faktorának reakciója + \";\" + a másodiké + \")\", "
+                   "például (+!;-) vagy (0;+/-).");
 
 QString profileName(int p)
 {
@@ -47,8 +47,7 @@ QList<ExportColumn> subjectColumns(bool withNames)
     QList<ExportColumn> columns{
         {QStringLiteral("fájl"), ColumnKind::Typed,
          QStringLiteral("Az archívum vizsgálati fájljának neve."),
-         QStringLiteral("Fájlnév, például kb01.szo."),
-         [](const RowSource& s) { return s.file; }},
+         QStringLiteral("Fájlnév, például kb01.szo."), [](const RowSource& s) { return s.file; }},
         {QStringLiteral("kód"), ColumnKind::Typed, QStringLiteral("A vizsgálati személy kódja."),
          QStringLiteral("Szöveg, nagybetűkkel."),
          [](const RowSource& s) { return s.loaded.subject.code(); }}};
@@ -61,8 +60,7 @@ QList<ExportColumn> subjectColumns(bool withNames)
                 << ExportColumn{QStringLiteral("születési idő"), ColumnKind::Date,
                                 QStringLiteral("A vizsgálati személy születési ideje (csak "
                                                "--with-names esetén)."),
-                                dateValues,
-                                [](const RowSource& s) { return dataOf(s).birthDate; }};
+                                dateValues, [](const RowSource& s) { return dataOf(s).birthDate; }};
     }
     return columns;
 }
@@ -128,15 +126,15 @@ QList<ExportColumn> countColumns()
     for (int p = 0; p < ProfileCount; ++p) {
         for (int f = 0; f < FactorCount; ++f) {
             const QString factor = profileName(p) + QLatin1Char(' ') + factorText(f);
-            columns << ExportColumn{
-                factor + QStringLiteral(" kedvelt"), ColumnKind::Number,
-                QStringLiteral("A(z) %1 faktor kedvelt képeinek száma %2 (a \"+\" tábla "
-                               "oszlopában álló jelek).")
-                    .arg(factorText(f), profileWords(p)),
-                values,
-                [p, f](const RowSource& s) {
-                    return QString::number(evaluationOf(s).plusCount[p][f]);
-                }}
+            columns << ExportColumn{factor + QStringLiteral(" kedvelt"), ColumnKind::Number,
+                                    QStringLiteral(
+                                        "A(z) %1 faktor kedvelt képeinek száma %2 (a \"+\" tábla "
+                                        "oszlopában álló jelek).")
+                                        .arg(factorText(f), profileWords(p)),
+                                    values,
+                                    [p, f](const RowSource& s) {
+                                        return QString::number(evaluationOf(s).plusCount[p][f]);
+                                    }}
                     << ExportColumn{
                            factor + QStringLiteral(" elutasított"), ColumnKind::Number,
                            QStringLiteral("A(z) %1 faktor elutasított képeinek száma %2 (a "

@@ -1,3 +1,4 @@
+#include "support/batchrun.h"
 #include "support/minilibrary.h"
 
 #include "platform/textfile.h"
@@ -21,31 +22,9 @@ namespace {
 
 const QString archive = QStringLiteral("tarkon/vuziri/archivum/");
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run finish(QProcess& process)
-{
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, {}, QStringLiteral("vuziri-batch did not finish")};
-    }
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-Run runBatch(const TempDrive& drive, const QStringList& args, const QString& outputFile = {})
-{
-    QProcess process;
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(VUZIRI_BATCH_PATH), QStringList{"--drive", drive.root()} + args);
-    return finish(process);
-}
+using testing::finish;
+using testing::Run;
+using testing::runBatch;
 
 // A shell command line, for arguments that are bytes rather than text; $0 is
 // the tool, $1 the drive.
