@@ -51,8 +51,8 @@ QString columnSections()
         "--with-names esetén szerepel.\n\n");
     int number = 1;
     for (const ExportColumn& column : exportColumns(true)) {
-        text += heading(QStringLiteral("%1. %2").arg(number++).arg(column.header),
-                        QLatin1Char('-'));
+        text +=
+            heading(QStringLiteral("%1. %2").arg(number++).arg(column.header), QLatin1Char('-'));
         text += QStringLiteral("Jelentés: ") + column.meaning + QLatin1Char('\n');
         text += QStringLiteral("Értékek: ") + column.values + QLatin1Char('\n');
         text += QStringLiteral("Forma: ") + kindText(column.kind) + QStringLiteral("\n\n");

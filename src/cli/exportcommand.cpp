@@ -182,7 +182,7 @@ std::optional<ExportOptions> exportOptions(QStringList args)
         return std::nullopt;
     if (codebook)
         options.format = ExportFormat::Codebook;
-    else if (sav || endsWith(options.output, ".sav"))
+    else if (sav || (!xlsx && endsWith(options.output, ".sav")))
         options.format = ExportFormat::Sav;
     else if (xlsx || endsWith(options.output, ".xlsx"))
         options.format = ExportFormat::Xlsx;

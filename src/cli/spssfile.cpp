@@ -62,9 +62,10 @@ void addVariables(readstat_writer_t* writer, const QList<StatisticsVariable>& va
     for (qsizetype column = 0; column < variables.size(); ++column) {
         const StatisticsVariable& variable = variables.at(column);
         const bool text = variable.type == VariableType::Text;
-        readstat_variable_t* added = readstat_add_variable(
-            writer, variable.name.toLatin1().constData(),
-            text ? READSTAT_TYPE_STRING : READSTAT_TYPE_DOUBLE, text ? textWidth(cases, column) : 0);
+        readstat_variable_t* added =
+            readstat_add_variable(writer, variable.name.toLatin1().constData(),
+                                  text ? READSTAT_TYPE_STRING : READSTAT_TYPE_DOUBLE,
+                                  text ? textWidth(cases, column) : 0);
         readstat_variable_set_label(added, variable.label.toUtf8().constData());
         if (variable.type == VariableType::Date)
             readstat_variable_set_format(added, "SDATE10");

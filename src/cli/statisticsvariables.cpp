@@ -45,11 +45,19 @@ QString reactionNumbersText()
 QList<StatisticsVariable> subjectVariables(bool withNames)
 {
     QList<StatisticsVariable> variables{
-        {QStringLiteral("fajl"), QStringLiteral("Vizsgálati fájl"), VariableType::Text, {}, {},
+        {QStringLiteral("fajl"),
+         QStringLiteral("Vizsgálati fájl"),
+         VariableType::Text,
+         {},
+         {},
          QStringLiteral("Az archívum fájljának neve, például kb01.szo."),
          [](const RowSource& s) { return QVariant(s.file); }},
-        {QStringLiteral("kod"), QStringLiteral("A vizsgálati személy kódja"), VariableType::Text,
-         {}, {}, QStringLiteral("Szöveg, nagybetűkkel."),
+        {QStringLiteral("kod"),
+         QStringLiteral("A vizsgálati személy kódja"),
+         VariableType::Text,
+         {},
+         {},
+         QStringLiteral("Szöveg, nagybetűkkel."),
          [](const RowSource& s) { return QVariant(s.loaded.subject.code()); }}};
     if (!withNames)
         return variables;
@@ -70,28 +78,38 @@ QList<StatisticsVariable> subjectVariables(bool withNames)
                      {},
                      QStringLiteral("Dátum (csak --with-names esetén); hiányzó, ha a szöveg nem "
                                     "olvasható dátumként."),
-                     [](const RowSource& s) { return spssDate(s.loaded.subject.data().birthDate); }};
+                     [](const RowSource& s) {
+                         return spssDate(s.loaded.subject.data().birthDate);
+                     }};
     return variables;
 }
 
 QList<StatisticsVariable> examinationVariables()
 {
     return {
-        {QStringLiteral("nem"), QStringLiteral("A vizsgálati személy neme"), VariableType::Number,
+        {QStringLiteral("nem"),
+         QStringLiteral("A vizsgálati személy neme"),
+         VariableType::Number,
          QStringLiteral("nem"),
          {{1, QStringLiteral("fiú")}, {0, QStringLiteral("lány")}},
          QStringLiteral("1 = fiú, 0 = lány (ahogy a vizsgálati fájl tárolja)."),
          [](const RowSource& s) {
              return QVariant(s.loaded.subject.data().sex == Sex::Boy ? 1.0 : 0.0);
          }},
-        {QStringLiteral("vizsgalat"), QStringLiteral("A vizsgálat időpontja"), VariableType::Date,
-         {}, {},
+        {QStringLiteral("vizsgalat"),
+         QStringLiteral("A vizsgálat időpontja"),
+         VariableType::Date,
+         {},
+         {},
          QStringLiteral("Dátum; hiányzó, ha a szöveg nem olvasható dátumként (év elöl: 1990.3.5., "
                         "1990. 03. 05., 1990-03-05, 1990/3/5, 1990. március 5.; vagy nap elöl, "
                         "pontokkal és négyjegyű évvel: 5.3.1990.)."),
          [](const RowSource& s) { return spssDate(s.loaded.subject.data().examinationDate); }},
-        {QStringLiteral("eletkor"), QStringLiteral("Életkor a vizsgálat napján (betöltött év)"),
-         VariableType::Number, {}, {},
+        {QStringLiteral("eletkor"),
+         QStringLiteral("Életkor a vizsgálat napján (betöltött év)"),
+         VariableType::Number,
+         {},
+         {},
          QStringLiteral("Egész szám; hiányzó, ha valamelyik dátum nem olvasható, vagy a vizsgálat "
                         "a születés előtti napra esik."),
          [](const RowSource& s) {
@@ -111,16 +129,24 @@ QList<StatisticsVariable> reactionVariables()
             const QString label =
                 QStringLiteral("%1, %2 faktor reakciója").arg(profileLabel(p), factorText(f));
             texts << StatisticsVariable{
-                name, label, VariableType::Text, {}, {},
+                name,
+                label,
+                VariableType::Text,
+                {},
+                {},
                 QStringLiteral("\"0\", \"+\", \"+!\", \"+!!\", \"-\", \"-!\", \"-!!\", \"+/-\", "
                                "\"+/-!\"."),
                 [p, f](const RowSource& s) {
                     return QVariant(evaluationOf(s).factorReaction[p][f]);
                 }};
             numbers << StatisticsVariable{
-                name + QStringLiteral("_kod"), label + QStringLiteral(" (kód)"),
-                VariableType::Number, QStringLiteral("reakcio"), reactionLabels(),
-                reactionNumbersText(), [p, f](const RowSource& s) {
+                name + QStringLiteral("_kod"),
+                label + QStringLiteral(" (kód)"),
+                VariableType::Number,
+                QStringLiteral("reakcio"),
+                reactionLabels(),
+                reactionNumbersText(),
+                [p, f](const RowSource& s) {
                     const auto number = ReactionNumberOf(evaluationOf(s).factorReaction[p][f]);
                     return number ? QVariant(double(*number)) : QVariant();
                 }};
@@ -158,27 +184,27 @@ QList<StatisticsVariable> countVariables()
     for (int p = 0; p < ProfileCount; ++p) {
         for (int f = 0; f < FactorCount; ++f) {
             const QString name = profilePrefix(p) + factorText(f);
-            const QString label = QStringLiteral("%1, %2 faktor").arg(profileLabel(p), factorText(f));
-            variables << StatisticsVariable{name + QStringLiteral("_kedv"),
-                                            label + QStringLiteral(": kedvelt képek száma"),
-                                            VariableType::Number,
-                                            {},
-                                            {},
-                                            values,
-                                            [p, f](const RowSource& s) {
-                                                return QVariant(
-                                                    double(evaluationOf(s).plusCount[p][f]));
-                                            }}
-                      << StatisticsVariable{name + QStringLiteral("_elut"),
-                                            label + QStringLiteral(": elutasított képek száma"),
-                                            VariableType::Number,
-                                            {},
-                                            {},
-                                            values,
-                                            [p, f](const RowSource& s) {
-                                                return QVariant(
-                                                    double(evaluationOf(s).minusCount[p][f]));
-                                            }};
+            const QString label =
+                QStringLiteral("%1, %2 faktor").arg(profileLabel(p), factorText(f));
+            variables
+                << StatisticsVariable{name + QStringLiteral("_kedv"),
+                                      label + QStringLiteral(": kedvelt képek száma"),
+                                      VariableType::Number,
+                                      {},
+                                      {},
+                                      values,
+                                      [p, f](const RowSource& s) {
+                                          return QVariant(double(evaluationOf(s).plusCount[p][f]));
+                                      }}
+                << StatisticsVariable{name + QStringLiteral("_elut"),
+                                      label + QStringLiteral(": elutasított képek száma"),
+                                      VariableType::Number,
+                                      {},
+                                      {},
+                                      values,
+                                      [p, f](const RowSource& s) {
+                                          return QVariant(double(evaluationOf(s).minusCount[p][f]));
+                                      }};
         }
     }
     return variables;

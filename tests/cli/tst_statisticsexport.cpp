@@ -105,7 +105,8 @@ private Q_SLOTS:
     void savHoldsEveryExaminationOfALargeArchive();
     void codebookDescribesEveryColumnAndVariable();
     void unreadableFileIsNamedAndLeftOut();
-    void oneFormatAtATime();
+    void formatFollowsTheFlagThenTheName_data();
+    void formatFollowsTheFlagThenTheName();
 
 private:
     std::unique_ptr<TempDrive> m_drive;
@@ -125,7 +126,8 @@ void TestStatisticsExport::savReadsBackWithValuesAndLabels()
     drive.writeFile(archive + "kb01.szo", fixture(QStringLiteral("protocol/kb01.szo")));
     // Each accented letter takes two bytes: a width counted in letters would cut the name.
     const QString longName = QStringLiteral("Őrházi-Ürümqi Árvíztűrő Tükörfúrógépné Éliás Ödön");
-    drive.writeFile(archive + "kb02.szo", examination("KB02", longName, "1990 tavasz", "03/05/2024"));
+    drive.writeFile(archive + "kb02.szo",
+                    examination("KB02", longName, "1990 tavasz", "03/05/2024"));
     const QString sav = drive.host(QStringLiteral("kivonat.sav"));
     const Run run = runBatch(drive, {"export", "--sav", "--with-names", "-o", "c:\\kivonat.sav"});
     QCOMPARE(run.exitCode, 0);
@@ -134,12 +136,24 @@ void TestStatisticsExport::savReadsBackWithValuesAndLabels()
     QCOMPARE(cases.size(), 3); // the names and two cases
     const QHash<QString, QString> kb01 = caseNamed(cases, QStringLiteral("kb01.szo"));
     const QList<std::pair<const char*, const char*>> expected = {
-        {"kod", "KB01"},        {"nev", "Próba Éva <teszt>"}, {"szuletes", "01/01/1970"},
-        {"nem", "0"},           {"vizsgalat", "03/05/2024"},  {"eletkor", "54"},
-        {"I_h", "+!"},          {"I_k", "-!"},                {"II_m", "-"},
-        {"I_h_kod", "2"},       {"I_k_kod", "-2"},            {"II_m_kod", "-1"},
-        {"I_m_kod", "0"},       {"I_S_konst", "(+!;+)"},      {"II_Sch_konst", "(-;0)"},
-        {"I_h_kedv", "4"},      {"I_k_elut", "4"},            {"I_m_kedv", "1"},
+        {"kod", "KB01"},
+        {"nev", "Próba Éva <teszt>"},
+        {"szuletes", "01/01/1970"},
+        {"nem", "0"},
+        {"vizsgalat", "03/05/2024"},
+        {"eletkor", "54"},
+        {"I_h", "+!"},
+        {"I_k", "-!"},
+        {"II_m", "-"},
+        {"I_h_kod", "2"},
+        {"I_k_kod", "-2"},
+        {"II_m_kod", "-1"},
+        {"I_m_kod", "0"},
+        {"I_S_konst", "(+!;+)"},
+        {"II_Sch_konst", "(-;0)"},
+        {"I_h_kedv", "4"},
+        {"I_k_elut", "4"},
+        {"I_m_kedv", "1"},
         {"II_m_elut", "2"},
     };
     for (const auto& [name, value] : expected)
@@ -165,8 +179,8 @@ void TestStatisticsExport::savReadsBackWithValuesAndLabels()
     const QStringList names = cases.first().split(QLatin1Char(','));
     for (const QString& name : names) {
         const auto labelled = [&](const QString& line) {
-            return line.startsWith(name + QLatin1Char(',')) &&
-                   !line.endsWith(QLatin1Char(',')) && line.count(QLatin1Char(',')) >= 2;
+            return line.startsWith(name + QLatin1Char(',')) && !line.endsWith(QLatin1Char(',')) &&
+                   line.count(QLatin1Char(',')) >= 2;
         };
         QVERIFY2(std::any_of(labels.begin(), labels.end(), labelled), qPrintable(name));
     }
@@ -251,9 +265,10 @@ void TestStatisticsExport::codebookDescribesEveryColumnAndVariable()
                                   .split(QStringLiteral("\r\n"));
     const Run csv = runBatch(drive, {"export", "--with-names"});
     QCOMPARE(csv.exitCode, 0);
-    const QStringList columns =
-        QString::fromUtf8(csv.out).remove(QChar(0xFEFF)).section(QStringLiteral("\r\n"), 0, 0)
-            .split(QLatin1Char(','));
+    const QStringList columns = QString::fromUtf8(csv.out)
+                                    .remove(QChar(0xFEFF))
+                                    .section(QStringLiteral("\r\n"), 0, 0)
+                                    .split(QLatin1Char(','));
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const QString heading = QStringLiteral("%1. %2").arg(i + 1).arg(columns.at(i));
         const qsizetype at = lines.indexOf(heading);
@@ -288,11 +303,44 @@ void TestStatisticsExport::unreadableFileIsNamedAndLeftOut()
     QCOMPARE(casesOf(sav).size(), 2);
 }
 
-void TestStatisticsExport::oneFormatAtATime()
+void TestStatisticsExport::formatFollowsTheFlagThenTheName_data()
 {
-    const Run run = runBatch(*m_drive, {"export", "--sav", "--xlsx"});
-    QCOMPARE(run.exitCode, 2);
-    QVERIFY(run.err.contains(QStringLiteral("Használat:")));
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("start"); // how the written file begins
+    const QByteArray sav("$FL2");
+    const QByteArray xlsx("PK");
+    const QByteArray csv("\xEF\xBB\xBF"
+                         "f\xC3\xA1jl,");
+    QTest::newRow("name .sav") << QStringList{"export", "-o", "c:\\k.sav"} << 0 << sav;
+    QTest::newRow("name .SAV") << QStringList{"export", "-o", "c:\\K.SAV"} << 0 << sav;
+    QTest::newRow("--sav into .csv")
+        << QStringList{"export", "--sav", "-o", "c:\\k.csv"} << 0 << sav;
+    QTest::newRow("--xlsx into .sav")
+        << QStringList{"export", "--xlsx", "-o", "c:\\k.sav"} << 0 << xlsx;
+    QTest::newRow("--codebook into .sav")
+        << QStringList{"export", "--codebook", "-o", "c:\\k.sav"} << 0 << QByteArray("Vuziri");
+    QTest::newRow("no flag, name .txt") << QStringList{"export", "-o", "c:\\k.txt"} << 0 << csv;
+    QTest::newRow("two formats") << QStringList{"export", "--sav", "--xlsx", "-o", "c:\\k.sav"} << 2
+                                 << QByteArray();
+}
+
+void TestStatisticsExport::formatFollowsTheFlagThenTheName()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, start);
+    TempDrive& drive = *m_drive;
+    drive.writeFile(archive + "kb01.szo", fixture(QStringLiteral("protocol/kb01.szo")));
+    const Run run = runBatch(drive, args);
+    QCOMPARE(run.exitCode, exitCode);
+    const QString written = args.last().mid(3); // after "c:\\"
+    if (start.isEmpty()) {
+        QVERIFY(run.err.contains(QStringLiteral("Használat:")));
+        QVERIFY(!QFile::exists(drive.host(written)));
+        return;
+    }
+    QVERIFY2(drive.readFile(written).startsWith(start), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(TestStatisticsExport)

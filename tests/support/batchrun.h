@@ -29,8 +29,7 @@ inline Run finish(QProcess& process)
 
 // The tool on the drive with the given arguments; the standard output into
 // outputFile when one is named.
-inline Run runBatch(const TempDrive& drive, const QStringList& args,
-                    const QString& outputFile = {})
+inline Run runBatch(const TempDrive& drive, const QStringList& args, const QString& outputFile = {})
 {
     QProcess process;
     if (!outputFile.isEmpty())
