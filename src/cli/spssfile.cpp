@@ -31,9 +31,9 @@ ssize_t appendBytes(const void* data, size_t length, void* context)
     return ssize_t(length);
 }
 
-std::size_t textWidth(const QList<QVariantList>& cases, qsizetype column)
+std::size_t textWidth(const QList<QVariantList>& cases, qsizetype column, int leastWidth)
 {
-    qsizetype width = 1;
+    qsizetype width = std::max(leastWidth, 1);
     for (const QVariantList& values : cases)
         width = std::max(width, values.at(column).toString().toUtf8().size());
     return std::size_t(std::min(width, spssStringLimit));
@@ -65,7 +65,7 @@ void addVariables(readstat_writer_t* writer, const QList<StatisticsVariable>& va
         readstat_variable_t* added =
             readstat_add_variable(writer, variable.name.toLatin1().constData(),
                                   text ? READSTAT_TYPE_STRING : READSTAT_TYPE_DOUBLE,
-                                  text ? textWidth(cases, column) : 0);
+                                  text ? textWidth(cases, column, variable.leastWidth) : 0);
         readstat_variable_set_label(added, variable.label.toUtf8().constData());
         if (variable.type == VariableType::Date)
             readstat_variable_set_format(added, "SDATE10");

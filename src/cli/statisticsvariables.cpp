@@ -138,7 +138,8 @@ QList<StatisticsVariable> reactionVariables()
                                "\"+/-!\"."),
                 [p, f](const RowSource& s) {
                     return QVariant(evaluationOf(s).factorReaction[p][f]);
-                }};
+                },
+                4}; // "+/-!"
             numbers << StatisticsVariable{
                 name + QStringLiteral("_kod"),
                 label + QStringLiteral(" (kód)"),
@@ -171,7 +172,8 @@ QList<StatisticsVariable> constellationVariables()
                                "például (+!;-)."),
                 [p, v](const RowSource& s) {
                     return QVariant(evaluationOf(s).vectorConstellation[p][v]);
-                }};
+                },
+                11}; // "(+/-!;+/-!)"
         }
     }
     return variables;

@@ -29,6 +29,9 @@ struct StatisticsVariable {
     QList<ValueLabel> valueLabels;
     QString values;
     std::function<QVariant(const RowSource&)> value;
+    // The least width of a text variable in bytes: the program's own signs
+    // keep one width in every file, so that files of several exports join.
+    int leastWidth = 1;
 };
 
 // The variables in their order; the name and the birth date only with names.

@@ -32,6 +32,15 @@ QByteArray examination(const QByteArray& code, const QString& name, const QByteA
     return lines.join('\n');
 }
 
+// An examination in simplified entry without a mark: every reaction "0".
+QByteArray simplifiedEntry()
+{
+    QByteArray bytes = "KB01=egysz;\r\n\xc1ron\r\n\r\n\r\n\r\n\r\n\r\n\r\n1\r\n";
+    for (int row = 0; row < 24; ++row)
+        bytes += "--------\r\n";
+    return bytes;
+}
+
 // The cases of an SPSS file as pspp-convert writes them, one line each, the
 // names first; with labels, a labelled value is shown as its label.
 QStringList casesOf(const QString& sav, bool labels = false)
@@ -50,24 +59,25 @@ QStringList casesOf(const QString& sav, bool labels = false)
     return QString::fromUtf8(file.readAll()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
 }
 
-// "name,position,label" lines of PSPP's DISPLAY LABELS.
-QStringList variableLabelsOf(const QString& sav, const QString& folder)
+// The CSV lines of what a PSPP command says about the file: DISPLAY LABELS
+// gives "name,position,label", DISPLAY DICTIONARY adds the formats.
+QStringList psppTables(const QString& sav, const QString& folder, const QByteArray& command)
 {
-    const QString syntax = folder + QStringLiteral("/labels.sps");
-    const QString output = folder + QStringLiteral("/labels.csv");
+    const QString syntax = folder + QStringLiteral("/tables.sps");
+    const QString output = folder + QStringLiteral("/tables.csv");
     QFile file(syntax);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write("GET FILE='" + QFile::encodeName(sav) + "'.\nDISPLAY LABELS.\n");
+    file.write("GET FILE='" + QFile::encodeName(sav) + "'.\n" + command + ".\n");
     file.close();
     QProcess pspp;
     pspp.start(QStringLiteral("pspp"), {"-O", "format=csv", "-o", output, syntax});
     if (!pspp.waitForFinished(60000) || pspp.exitCode() != 0)
         return {};
-    QFile labels(output);
-    if (!labels.open(QIODevice::ReadOnly))
+    QFile tables(output);
+    if (!tables.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(labels.readAll()).split(QRegularExpression("\r?\n"));
+    return QString::fromUtf8(tables.readAll()).split(QRegularExpression("\r?\n"));
 }
 
 // The values of one case by variable name; no name or value holds a comma.
@@ -100,6 +110,7 @@ private Q_SLOTS:
     void init();
     void savReadsBackWithValuesAndLabels();
     void variableNamesAreValidInSpss();
+    void textWidthsFitEveryValue();
     void savWithoutNamesLeavesOutNameAndBirthDate();
     void textTooLongForSpssIsLeftEmptyAndReported();
     void savHoldsEveryExaminationOfALargeArchive();
@@ -173,7 +184,7 @@ void TestStatisticsExport::savReadsBackWithValuesAndLabels()
     QCOMPARE(labelled.value("I_h_kod"), QStringLiteral("+!"));
     QCOMPARE(labelled.value("II_m_kod"), QStringLiteral("-"));
 
-    const QStringList labels = variableLabelsOf(sav, drive.root());
+    const QStringList labels = psppTables(sav, drive.root(), "DISPLAY LABELS");
     QVERIFY(labels.contains(QStringLiteral("nem,5,A vizsgálati személy neme")));
     QVERIFY(labels.contains(QStringLiteral("I_h_kod,24,\"I. profil, h faktor reakciója (kód)\"")));
     const QStringList names = cases.first().split(QLatin1Char(','));
@@ -202,6 +213,28 @@ void TestStatisticsExport::variableNamesAreValidInSpss()
         folded.insert(name.toLower());
     }
     QCOMPARE(folded.size(), names.size());
+}
+
+// The signs keep one width whatever the archive holds, so that the files of
+// several exports can be joined; a name is as wide as its bytes.
+void TestStatisticsExport::textWidthsFitEveryValue()
+{
+    TempDrive& drive = *m_drive;
+    drive.writeFile(archive + "kb01.szo", simplifiedEntry());
+    const QString sav = drive.host(QStringLiteral("kivonat.sav"));
+    QCOMPARE(runBatch(drive, {"export", "--with-names", "-o", sav}).exitCode, 0);
+    const QStringList dictionary = psppTables(sav, drive.root(), "DISPLAY DICTIONARY");
+    const auto formatOf = [&](const QString& name) {
+        for (const QString& line : dictionary) {
+            if (line.startsWith(name + QLatin1Char(',')))
+                return line.section(QLatin1Char(','), -2, -2);
+        }
+        return QString();
+    };
+    QCOMPARE(formatOf(QStringLiteral("I_h")), QStringLiteral("A4"));
+    QCOMPARE(formatOf(QStringLiteral("II_m")), QStringLiteral("A4"));
+    QCOMPARE(formatOf(QStringLiteral("I_S_konst")), QStringLiteral("A11"));
+    QCOMPARE(formatOf(QStringLiteral("nev")), QStringLiteral("A5")); // "Áron": 5 bytes in UTF-8
 }
 
 void TestStatisticsExport::savWithoutNamesLeavesOutNameAndBirthDate()
