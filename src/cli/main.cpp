@@ -24,7 +24,8 @@ const char* const usage =
     "  vuziri-batch [--drive MAPPA] index\n"
     "  vuziri-batch [--drive MAPPA] rebuild\n"
     "  vuziri-batch [--drive MAPPA] check FÁJL...\n"
-    "  vuziri-batch [--drive MAPPA] export [--with-names] [--xlsx] [-o KIMENET]\n"
+    "  vuziri-batch [--drive MAPPA] export [--with-names] [--xlsx | --sav] [-o KIMENET]\n"
+    "  vuziri-batch [--drive MAPPA] export --codebook [-o KIMENET]\n"
     "\n"
     "--drive MAPPA: a c: meghajtót helyettesítő mappa (alapértelmezés: VUZIRI_DRIVE_C,\n"
     "vagy ~/.local/share/vuziri/drive_c).\n";

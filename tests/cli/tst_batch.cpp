@@ -1,3 +1,4 @@
+#include "support/batchrun.h"
 #include "support/minilibrary.h"
 
 #include "platform/textfile.h"
@@ -22,31 +23,9 @@ namespace {
 
 const QString archive = QStringLiteral("tarkon/vuziri/archivum/");
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run finish(QProcess& process)
-{
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, {}, QStringLiteral("vuziri-batch did not finish")};
-    }
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-Run runBatch(const TempDrive& drive, const QStringList& args, const QString& outputFile = {})
-{
-    QProcess process;
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(VUZIRI_BATCH_PATH), QStringList{"--drive", drive.root()} + args);
-    return finish(process);
-}
+using testing::finish;
+using testing::Run;
+using testing::runBatch;
 
 // A shell command line, for arguments that are bytes rather than text; $0 is
 // the tool, $1 the drive.
@@ -104,6 +83,23 @@ QByteArray examination(const QByteArray& firstLine, const QByteArray& place = "R
     return lines.join('\n');
 }
 
+// kb01.szo with the birth date and the examination date given.
+QByteArray withDates(const QByteArray& birthDate, const QByteArray& examinationDate)
+{
+    QList<QByteArray> lines = fixture(QStringLiteral("protocol/kb01.szo")).split('\n');
+    lines[2] = birthDate + '\r';
+    lines[3] = examinationDate + '\r';
+    return lines.join('\n');
+}
+
+QByteArray unzipPart(const QString& book, const QString& name)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {"-p", book, name});
+    unzip.waitForFinished();
+    return unzip.readAllStandardOutput();
+}
+
 // A simplified-entry file whose first "+" table holds the given marks.
 QByteArray simplifiedEntry(int marksOfFirstTable)
 {
@@ -152,6 +148,10 @@ private Q_SLOTS:
     void fifoLiteraturePageCountsAsMissing();
     void workbookKeepsFormulaLikeTextsAsText();
     void csvIsMarkedUtf8AndFormulaSafe();
+    void ageIsLeftEmptyWhenADateCannotBeRead_data();
+    void ageIsLeftEmptyWhenADateCannotBeRead();
+    void workbookHoldsRealDatesNumbersAndAFilter();
+    void missingVerifiedListLeavesOnlyItsColumnEmpty();
 };
 
 void TestBatch::evaluateAsJson()
@@ -246,7 +246,9 @@ void TestBatch::commands_data()
         << QStringList{"export"} << 0
         << "kb01.szo,KB01,komp,lány,2024.03.05.,Rendelő & labor,Dr. Teszt Elek,szűrés,"
            "\"F41 \"\"szorongás\"\"\",+!,+,+,+,-!,-!,-,0,+,+,+,0,-,0,0,-,"
-           "(+!;+),(+;+),(-!;-!),(-;0),(+;+),(+;0),(-;0),(0;-)"
+           "(+!;+),(+;+),(-!;-!),(-;0),(+;+),(+;0),(-;0),(0;-),"
+           "4,0,3,0,2,0,2,0,0,4,0,4,0,3,1,1,2,0,2,0,2,0,0,0,0,3,0,0,0,0,0,2,"
+           "54,\"h, s, e, k\",S,S = (+;+); SCH = (-;0)"
         << ""
         << "";
     QTest::newRow("export with names into a file")
@@ -570,6 +572,95 @@ void TestBatch::csvIsMarkedUtf8AndFormulaSafe()
              run.out.constData());
     QVERIFY(run.out.contains("\r\nuj02.szo,'-2,komp,lány,2024.03.05.,'@hely,"));
     QVERIFY(run.out.contains(",+!,+,+,+,-!,-!,-,0,"));
+}
+
+void TestBatch::ageIsLeftEmptyWhenADateCannotBeRead_data()
+{
+    QTest::addColumn<QByteArray>("birthDate");
+    QTest::addColumn<QByteArray>("examinationDate");
+    QTest::addColumn<QByteArray>("age");
+    QTest::newRow("both readable")
+        << QByteArray("1990.3.5.") << QByteArray("2024.3.4.") << QByteArray("33");
+    QTest::newRow("on the birthday")
+        << QByteArray("1990. 03. 05.") << QByteArray("2024-03-05") << QByteArray("34");
+    QTest::newRow("birth date unreadable")
+        << QByteArray("1990 tavasz") << QByteArray("2024.3.5.") << QByteArray();
+    QTest::newRow("month first is not guessed")
+        << QByteArray("03/05/1990") << QByteArray("2024.3.5.") << QByteArray();
+    QTest::newRow("examination date empty")
+        << QByteArray("1990.3.5.") << QByteArray() << QByteArray();
+    QTest::newRow("examination before birth")
+        << QByteArray("2024.3.5.") << QByteArray("1990.3.5.") << QByteArray();
+}
+
+// The age comes after the 32 counts; the three texts of what repeats follow.
+void TestBatch::ageIsLeftEmptyWhenADateCannotBeRead()
+{
+    QFETCH(QByteArray, birthDate);
+    QFETCH(QByteArray, examinationDate);
+    QFETCH(QByteArray, age);
+    TempDrive drive;
+    testing::writeMiniLibrary(drive);
+    drive.writeFile(archive + "kb01.szo", withDates(birthDate, examinationDate));
+    const Run run = runBatch(drive, {"export"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(
+        run.out.contains(",3,0,0,0,0,0,2," + age + ",\"h, s, e, k\",S,S = (+;+); SCH = (-;0)\r\n"),
+        run.out.constData());
+    QVERIFY(run.out.contains(",II. m elutasított,életkor,ismétlődő pozíciók,"
+                             "ismétlődő konstellációk,klinikailag igazolt konstellációk\r\n"));
+}
+
+void TestBatch::workbookHoldsRealDatesNumbersAndAFilter()
+{
+    TempDrive drive;
+    testing::writeMiniLibrary(drive);
+    drive.writeFile(archive + "kb01.szo", withDates("1970.01.01", "2024.03.05."));
+    drive.writeFile(archive + "kb02.szo", withDates("ny\xe1ron", "=1+1"));
+    const QString book = drive.host(QStringLiteral("kivonat.xlsx"));
+    const Run run = runBatch(drive, {"export", "--with-names", "-o", book});
+    QCOMPARE(run.exitCode, 0);
+    const QByteArray sheet = unzipPart(book, QStringLiteral("xl/worksheets/sheet1.xml"));
+    if (sheet.isEmpty())
+        QSKIP("unzip is not installed");
+    const QByteArray strings = unzipPart(book, QStringLiteral("xl/sharedStrings.xml"));
+    const QByteArray styles = unzipPart(book, QStringLiteral("xl/styles.xml"));
+    const auto has = [&](const char* pattern) {
+        return QRegularExpression(QString::fromLatin1(pattern))
+            .match(QString::fromUtf8(sheet))
+            .hasMatch();
+    };
+    // Birth date in D, examination date in G: serial day numbers with a date format.
+    QVERIFY2(has(R"(<c r="D2" s="\d+"><v>25569</v></c>)"), sheet.constData());
+    QVERIFY(has(R"(<c r="G2" s="\d+"><v>45356</v></c>)"));
+    QVERIFY(styles.contains("formatCode=\"yyyy.mm.dd.\""));
+    // Dates that cannot be read stay the texts they are.
+    QVERIFY(has(R"(<c r="D3" t="s">)"));
+    QVERIFY(has(R"(<c r="G3" t="s">)"));
+    QVERIFY(strings.contains("<t>nyáron</t>"));
+    QVERIFY(strings.contains("<t>=1+1</t>"));
+    QVERIFY(!sheet.contains("<f>"));
+    // Counts and the age are numbers; the age of row 3 is no cell at all.
+    QVERIFY(has(R"(<c r="BP2"><v>54</v></c>)"));
+    QVERIFY(!sheet.contains("<c r=\"BP3\""));
+    QVERIFY(has(R"(<c r="AJ2"><v>4</v></c>)")); // I. h liked, the first count
+    QVERIFY(has(R"(<autoFilter ref="A1:BS3"/>)"));
+    QVERIFY(sheet.contains("<pane ySplit=\"1\" topLeftCell=\"A2\""));
+}
+
+void TestBatch::missingVerifiedListLeavesOnlyItsColumnEmpty()
+{
+    TempDrive drive;
+    testing::writeMiniLibrary(drive);
+    QVERIFY(QFile::remove(drive.host(QStringLiteral("tarkon/vuziri/font_kon.txt"))));
+    drive.writeFile(archive + "kb01.szo", fixture(QStringLiteral("protocol/kb01.szo")));
+    drive.writeFile(archive + "kb02.szo", fixture(QStringLiteral("protocol/kb01.szo")));
+    const Run run = runBatch(drive, {"export"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err.count(QStringLiteral("font_kon.txt")), 1);
+    QVERIFY2(run.err.contains(QStringLiteral("(a klinikailag igazolt konstellációk)")),
+             qPrintable(run.err));
+    QCOMPARE(run.out.count(",54,\"h, s, e, k\",S,\r\n"), 2);
 }
 
 QTEST_GUILESS_MAIN(TestBatch)
