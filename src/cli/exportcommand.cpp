@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 #include "cli/spreadsheet.h"
 #include "commands/loadedexamination.h"
+#include "examination/fileformat.h"
 #include "platform/fileerror.h"
 #include "platform/logicalpath.h"
 #include "platform/textfile.h"
@@ -79,9 +80,8 @@ QStringList row(const QString& name, const LoadedExamination& loaded, bool withN
     QStringList fields{name, loaded.subject.code()};
     if (withNames)
         fields << d.name << d.birthDate;
-    fields << entryModeMarker(loaded.record.entryMode())
-           << (d.sex == Sex::Boy ? QStringLiteral("fiú") : QStringLiteral("lány"))
-           << d.examinationDate << d.place << d.examiner << d.aim << d.diagnosis;
+    fields << entryModeMarker(loaded.record.entryMode()) << sexWord(d.sex) << d.examinationDate
+           << d.place << d.examiner << d.aim << d.diagnosis;
     const Evaluation& evaluation = loaded.record.evaluation();
     for (const auto& reactions : evaluation.factorReaction)
         fields << QStringList(reactions.begin(), reactions.end());

@@ -10,28 +10,15 @@
 namespace vuziri {
 namespace {
 
-const QString simplifiedMarker = QStringLiteral("egysz");
-
 QStringList subjectLines(const ExaminationSubject& subject, EntryMode mode)
 {
     const SubjectData& d = subject.data();
-    const std::array<std::pair<const char*, QString>, 8> fields = {{
-        {"A vizsgálat kódja", subject.code()},
-        {"A vizsgált személy neve", d.name},
-        {"A születési idő", d.birthDate},
-        {"A vizsgálat időpontja", d.examinationDate},
-        {"A vizsgálat helye", d.place},
-        {"A vizsgálat célja", d.aim},
-        {"A feltételezett diagnózis", d.diagnosis},
-        {"A vizsgálatvezető neve", d.examiner},
-    }};
+    checkSubjectStorable(subject.code(), d);
     QStringList lines;
-    for (const auto& [label, text] : fields) {
-        checkStorable(QString::fromUtf8(label), text);
+    for (const QString& text : subjectFieldTexts(subject.code(), d))
         lines.append(text);
-    }
     lines[0] = subject.code() + QLatin1Char('=') + entryModeMarker(mode) + QLatin1Char(';');
-    lines.append(d.sex == Sex::Boy ? QStringLiteral("1") : QStringLiteral("0"));
+    lines.append(sexCode(d.sex));
     return lines;
 }
 
@@ -68,7 +55,7 @@ QStringList noteLines(const ExaminationSubject& subject)
 {
     const QStringList& notes = subject.notes();
     for (qsizetype i = 0; i < notes.size(); ++i)
-        checkStorable(QStringLiteral("A megjegyzések %1. sora").arg(i + 1), notes.at(i));
+        checkStorable(notesLineLabel(i + 1), notes.at(i), true);
     return notes;
 }
 
@@ -82,7 +69,7 @@ SubjectData subjectFromLines(const QStringList& lines)
     d.aim = lines.value(5);
     d.diagnosis = lines.value(6);
     d.examiner = lines.value(7);
-    d.sex = lines.value(8).startsWith(QLatin1Char('1')) ? Sex::Boy : Sex::Girl;
+    d.sex = sexOfFileLine(lines.value(8));
     return d;
 }
 
@@ -138,8 +125,7 @@ void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& sub
                                ChoiceRecord& record)
 {
     const QString first = lines.value(0);
-    const EntryMode mode = LineValue(first) == simplifiedMarker ? EntryMode::SimplifiedEntry
-                                                                : EntryMode::PictureMarking;
+    const EntryMode mode = entryModeOfMarker(LineValue(first));
     subject.replace(LineKey(first), subjectFromLines(lines));
     record.setEntryMode(mode);
     if (mode == EntryMode::SimplifiedEntry) {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "choices/choicerecord.h"
+#include "examination/fileformat.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <array>
 
 // The examination file "*.szo": line 1 code "=" marker ";", lines 2..9 the
 // subject data, then the choices (24 table lines in simplified entry, 48 code
@@ -17,14 +16,6 @@ class ExaminationSubject;
 inline constexpr int SubjectLineCount = 9;
 inline constexpr int TableLineCount = 4 * MarkRows;
 inline constexpr int CodeLineCount = ProfileCount * SeriesCount * SlotCount;
-
-struct TableRef {
-    int profile;
-    Sign sign;
-};
-// The order of the tables in the file: I+, II+, I-, II-.
-inline constexpr std::array<TableRef, 4> FileTableOrder = {
-    {{1, Sign::Liked}, {2, Sign::Liked}, {1, Sign::Disliked}, {2, Sign::Disliked}}};
 
 // The number of choice lines of the layout that the marker names.
 [[nodiscard]] int choiceLineCount(EntryMode mode);

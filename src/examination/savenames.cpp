@@ -79,17 +79,6 @@ void checkCodeIsFileName(const QString& code)
                             .arg(code));
 }
 
-void checkStorable(const QString& field, const QString& text)
-{
-    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-        throw EncodingError(field + QStringLiteral(" nem tárolható: sortörést tartalmaz."));
-    if (const QChar bad = firstUnencodable(text); !bad.isNull()) {
-        throw EncodingError(field + QStringLiteral(" nem tárolható: a(z) „%1” karakter nem "
-                                                   "írható Windows-1250 kódlapú fájlba.")
-                                        .arg(bad));
-    }
-}
-
 QString upperCaseCode(const QString& code)
 {
     QString upper = code;

@@ -16,10 +16,6 @@ namespace vuziri {
 // any case): the code becomes a path, and "..\x" would leave the archive.
 void checkCodeIsFileName(const QString& code);
 
-// Throws EncodingError naming the field when the examination file cannot hold
-// the text: a line break, or a character outside Windows-1250.
-void checkStorable(const QString& field, const QString& text);
-
 // The code as the code field shows it: every character in upper case on its
 // own ("ß" stays, so the length and the cursor do not move).
 [[nodiscard]] QString upperCaseCode(const QString& code);

@@ -1,5 +1,6 @@
 #include "examination/subjectrules.h"
 
+#include "examination/fileformat.h"
 #include "examination/keyvaluelines.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
@@ -58,8 +59,7 @@ HandOver handOverFromLines(const QStringList& lines)
     handOver.code = LookupLineValue(lines, QStringLiteral("kód"));
     handOver.name = LookupLineValue(lines, QStringLiteral("név"));
     handOver.birthDate = LookupLineValue(lines, QStringLiteral("szül"));
-    handOver.sex =
-        LookupLineValue(lines, QStringLiteral("nem")) == QLatin1String("1") ? Sex::Boy : Sex::Girl;
+    handOver.sex = sexOfHandOverValue(LookupLineValue(lines, QStringLiteral("nem")));
     return handOver;
 }
 

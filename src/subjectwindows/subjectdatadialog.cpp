@@ -1,6 +1,7 @@
 #include "subjectwindows/subjectdatadialog.h"
 
 #include "examination/examinationsubject.h"
+#include "examination/fileformat.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
 #include "platform/prompter.h"
@@ -363,19 +364,16 @@ void TSzemAd::BitBtn1Click()
 
 bool TSzemAd::fieldsStorable()
 {
-    const std::array<std::pair<const char*, QString>, 8> fields = {{
-        {"A vizsgálat kódja", Edit4->text()},
-        {"A vizsgált személy neve", Edit1->text()},
-        {"A születési idő", Edit2->text()},
-        {"A vizsgálat időpontja", Edit3->text()},
-        {"A vizsgálat helye", ComboBox3->currentText()},
-        {"A vizsgálat célja", ComboBox4->currentText()},
-        {"A feltételezett diagnózis", ComboBox2->currentText()},
-        {"A vizsgálatvezető neve", ComboBox1->currentText()},
-    }};
+    SubjectData d;
+    d.name = Edit1->text();
+    d.birthDate = Edit2->text();
+    d.examinationDate = Edit3->text();
+    d.place = ComboBox3->currentText();
+    d.aim = ComboBox4->currentText();
+    d.diagnosis = ComboBox2->currentText();
+    d.examiner = ComboBox1->currentText();
     try {
-        for (const auto& [label, text] : fields)
-            checkStorable(QString::fromUtf8(label), text);
+        checkSubjectStorable(Edit4->text(), d);
     } catch (const FileError& error) {
         m_prompter.message(error.message());
         return false;
