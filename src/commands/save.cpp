@@ -1,6 +1,7 @@
 #include "commands/save.h"
 
 #include "choices/choicerecord.h"
+#include "commands/archivewriter.h"
 #include "examination/examinationfile.h"
 #include "examination/examinationsubject.h"
 #include "examination/savenames.h"
@@ -8,8 +9,6 @@
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
 #include "platform/textfile.h"
-#include "report/indexpage.h"
-#include "report/protocolpage.h"
 #include "scoring/reactions.h"
 
 namespace vuziri {
@@ -25,16 +24,6 @@ FileDialogOptions saveDialogOptions(const QString& fileName)
     options.fileName = fileName;
     options.confirmOverwrite = true;
     return options;
-}
-
-// The earlier file stays whole after a failed replace; it gets its read-only
-// attribute back, and a failure to do so must not hide the first error.
-void restoreReadOnly(const QString& path)
-{
-    try {
-        setReadOnly(path, true);
-    } catch (const FileError&) {
-    }
 }
 
 } // namespace
@@ -94,27 +83,13 @@ SaveOutcome ExaminationSaver::refuse()
 
 void ExaminationSaver::writeAll(const QString& path, const QString& page)
 {
-    writeExaminationFile(path);
-    WriteProtocolPage(page, m_subject, m_record);
-    WriteIndexPage();
-}
-
-void ExaminationSaver::writeExaminationFile(const QString& path)
-{
-    // Made before the read-only attribute is touched, so that a text the file
-    // cannot hold leaves an earlier file exactly as it was.
+    // Everything that can refuse is asked first, so that a refusal writes nothing.
     const QStringList lines = ExaminationFileLines(m_subject, m_record);
-    const bool existed = fileExists(path);
-    if (existed)
-        setReadOnly(path, false);
-    try {
-        writeLines(path, lines);
-        setReadOnly(path, true);
-    } catch (const FileError&) {
-        if (existed)
-            restoreReadOnly(path);
-        throw;
-    }
+    checkArchiveTarget(path, ArchiveItem::ExaminationFile);
+    checkArchiveTarget(page, ArchiveItem::ProtocolPage);
+    writeExaminationFile(path, lines);
+    writeProtocolPage(page, m_subject, m_record);
+    writeIndexPage();
 }
 
 } // namespace vuziri

@@ -41,7 +41,6 @@ private:
     SaveOutcome saveThroughDialog();
     SaveOutcome refuse();
     void writeAll(const QString& path, const QString& page);
-    void writeExaminationFile(const QString& path);
 
     ExaminationSubject& m_subject;
     ChoiceRecord& m_record;

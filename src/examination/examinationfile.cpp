@@ -114,13 +114,6 @@ QStringList ExaminationFileLines(const ExaminationSubject& subject, const Choice
     return lines;
 }
 
-void WriteExaminationFile(const QString& path, const ExaminationSubject& subject,
-                          const ChoiceRecord& record)
-{
-    writeLines(path, ExaminationFileLines(subject, record));
-    setReadOnly(path, true);
-}
-
 void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& subject,
                                ChoiceRecord& record)
 {

@@ -20,15 +20,11 @@ inline constexpr int CodeLineCount = ProfileCount * SeriesCount * SlotCount;
 // The number of choice lines of the layout that the marker names.
 [[nodiscard]] int choiceLineCount(EntryMode mode);
 
-// The file's lines. A field that the file cannot hold (a character outside
+// The file's lines; writeExaminationFile (commands/archivewriter.h) writes
+// them. A field that the file cannot hold (a character outside
 // Windows-1250, a line break) throws EncodingError naming the field.
 [[nodiscard]] QStringList ExaminationFileLines(const ExaminationSubject& subject,
                                                const ChoiceRecord& record);
-
-// Replaces the file atomically and makes it read-only. The caller clears the
-// read-only attribute of an earlier file first.
-void WriteExaminationFile(const QString& path, const ExaminationSubject& subject,
-                          const ChoiceRecord& record);
 
 // Fills the subject, the entry mode, the notes and the part of the record that
 // the layout holds (simplified entry empties the codes); missing lines read as

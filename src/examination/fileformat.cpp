@@ -98,8 +98,8 @@ void checkStorable(const QString& field, const QString& text, bool allowTab)
 {
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
         throw EncodingError(field + QStringLiteral(" nem tárolható: sortörést tartalmaz."));
-    const auto control = std::find_if(text.begin(), text.end(),
-                                      [allowTab](QChar c) { return isDroppedControl(c, allowTab); });
+    const auto control = std::find_if(
+        text.begin(), text.end(), [allowTab](QChar c) { return isDroppedControl(c, allowTab); });
     if (control != text.end()) {
         throw EncodingError(field + QStringLiteral(" nem tárolható: vezérlőkaraktert (%1) "
                                                    "tartalmaz.")

@@ -40,16 +40,7 @@ inline constexpr std::array<TableRef, 4> FileTableOrder = {
 
 // The subject fields in the order of lines 1 to 8 of the file, each with the
 // label that messages name it by.
-enum class SubjectField {
-    Code,
-    Name,
-    BirthDate,
-    ExaminationDate,
-    Place,
-    Aim,
-    Diagnosis,
-    Examiner
-};
+enum class SubjectField { Code, Name, BirthDate, ExaminationDate, Place, Aim, Diagnosis, Examiner };
 inline constexpr int SubjectFieldCount = 8;
 [[nodiscard]] QString subjectFieldLabel(SubjectField field);
 // The label of a line of the notes, counted from 1.

@@ -26,7 +26,8 @@ namespace vuziri {
 
 // Rebuilds "c:\tarkon\vuziri\html\000.htm" from the "*.htm*" pages of the
 // folder, sorted by name without regard to case. A page that cannot be read
-// stops the rebuild; the earlier index stays whole.
+// stops the rebuild; the earlier index stays whole. The program and the batch
+// tool call it through writeIndexPage (commands/archivewriter.h).
 void WriteIndexPage();
 
 } // namespace vuziri

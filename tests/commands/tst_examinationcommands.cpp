@@ -1,4 +1,5 @@
 #include "choices/choicerecord.h"
+#include "commands/archivewriter.h"
 #include "commands/examinationcommands.h"
 #include "examination/examinationfile.h"
 #include "examination/examinationsubject.h"
@@ -67,7 +68,7 @@ QString writeSimplifiedExamination(const TempDrive& drive)
     Session source;
     source.fillExamination();
     const QString path = drive.host(QStringLiteral("egysz.szo"));
-    WriteExaminationFile(path, source.subject, source.record);
+    writeExaminationFile(path, source.subject, source.record);
     return path;
 }
 

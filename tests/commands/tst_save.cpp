@@ -11,6 +11,7 @@
 #include "support/tempdrive.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <algorithm>
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void failedWriteKeepsTheEarlierFileReadOnly();
     void indexErrorShowsNoSavedMessage();
     void fileThatWouldBeItsOwnPageIsRefused();
+    void linksAreFollowedOnlyWhereTheyMayLead_data();
+    void linksAreFollowedOnlyWhereTheyMayLead();
 };
 
 void TestSave::directSave_data()
@@ -326,6 +329,62 @@ void TestSave::fileThatWouldBeItsOwnPageIsRefused()
     }
     QCOMPARE(drive.readFile(html + "kb01.htm"), QByteArray("régi jegyzőkönyv"));
     QVERIFY(!isReadOnly(drive.host(html + "kb01.htm")));
+}
+
+void TestSave::linksAreFollowedOnlyWhereTheyMayLead_data()
+{
+    QTest::addColumn<QString>("link");    // on the drive
+    QTest::addColumn<QString>("target");  // on the drive, a writable file
+    QTest::addColumn<QString>("refusal"); // empty: the save goes through the link
+    QTest::newRow("page onto another examination")
+        << html + "kb01.htm" << archive + "ab02.szo"
+        << "vizsgálati fájlt (.szo) a program nem ír felül";
+    QTest::newRow("examination file leading outside the installation")
+        << archive + "kb01.szo"
+        << "elsewhere/notes.txt"
+        << "ez egy hivatkozás a telepítési mappán (c:\\tarkon\\vuziri\\) kívülre";
+    QTest::newRow("page leading outside the installation")
+        << html + "kb01.htm"
+        << "elsewhere/page.htm"
+        << "ez egy hivatkozás a telepítési mappán (c:\\tarkon\\vuziri\\) kívülre";
+    QTest::newRow("examination file linked inside the installation")
+        << archive + "kb01.szo" << archive + "regi/kb01.szo"
+        << "";
+}
+
+// The program's save and the batch tool share one guard: a link may neither
+// turn a page into an examination file nor carry a write out of the
+// installation, where it would also leave the file read-only.
+void TestSave::linksAreFollowedOnlyWhereTheyMayLead()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QString, refusal);
+    TempDrive drive;
+    testing::writeMiniLibrary(drive);
+    const QByteArray before = "AB02=komp;\r\nM\xE1sik Szem\xE9ly\r\n";
+    drive.writeFile(target, before);
+    QVERIFY(QFile::link(drive.host(target), drive.host(link)));
+    Session session(QStringLiteral("KB01"));
+
+    if (refusal.isEmpty()) {
+        QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Saved);
+        QVERIFY(drive.readFile(target).startsWith("KB01=egysz;\r\n"));
+        QVERIFY(QFileInfo(drive.host(link)).isSymLink());
+        return;
+    }
+    try {
+        (void)session.saver.SaveItemClick();
+        QFAIL("no error");
+    } catch (const FileError& error) {
+        QVERIFY2(error.message().contains(refusal), qPrintable(error.message()));
+    }
+    QCOMPARE(drive.readFile(target), before);
+    QVERIFY(!isReadOnly(drive.host(target)));
+    QVERIFY(!QFile::exists(drive.host(html + "000.htm")));
+    if (!link.startsWith(archive))
+        QVERIFY(!QFile::exists(drive.host(archive + "kb01.szo")));
+    QVERIFY(session.prompter.messages.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSave)

@@ -1,3 +1,4 @@
+#include "commands/archivewriter.h"
 #include "platform/fileerror.h"
 #include "platform/textfile.h"
 #include "report/protocolpage.h"
@@ -62,7 +63,7 @@ void TestProtocolPage::goldenPages()
         newSimplifiedExamination(QStringLiteral("UJ02"), open);
     else
         openExamination(fixturePath(examination), open);
-    WriteProtocolPage(page, open.subject, open.record);
+    writeProtocolPage(page, open.subject, open.record);
     compareLines(drive.readFile(QStringLiteral("tarkon/vuziri/html/kb01.htm")), fixture(golden));
 }
 
@@ -89,7 +90,7 @@ void TestProtocolPage::missingInputStopsAndKeepsTheEarlierPage()
     OpenExamination open;
     openExamination(fixturePath(QStringLiteral("protocol/kb01.szo")), open);
     try {
-        WriteProtocolPage(page, open.subject, open.record);
+        writeProtocolPage(page, open.subject, open.record);
         QFAIL("no error");
     } catch (const FileError& error) {
         QCOMPARE(error.message(), message);
