@@ -62,6 +62,7 @@ private Q_SLOTS:
     void failedWriteKeepsTheEarlierFileReadOnly();
     void indexErrorShowsNoSavedMessage();
     void fileThatWouldBeItsOwnPageIsRefused();
+    void indexLinkOfACodeWithAnAmpersand();
     void linksAreFollowedOnlyWhereTheyMayLead_data();
     void linksAreFollowedOnlyWhereTheyMayLead();
 };
@@ -329,6 +330,17 @@ void TestSave::fileThatWouldBeItsOwnPageIsRefused()
     }
     QCOMPARE(drive.readFile(html + "kb01.htm"), QByteArray("régi jegyzőkönyv"));
     QVERIFY(!isReadOnly(drive.host(html + "kb01.htm")));
+}
+
+void TestSave::indexLinkOfACodeWithAnAmpersand()
+{
+    TempDrive drive;
+    testing::writeMiniLibrary(drive);
+    Session session(QStringLiteral("A&LT;B"));
+    QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Saved);
+    QVERIFY(QFile::exists(drive.host(html + "a&lt;b.htm")));
+    QVERIFY(drive.readFile(html + "000.htm")
+                .contains("<A HREF=a%26lt;b.htm TARGET=\"nagy\">A&amp;LT;B, "));
 }
 
 void TestSave::linksAreFollowedOnlyWhereTheyMayLead_data()
