@@ -73,6 +73,13 @@ void checkCodeIsFileName(const QString& code)
                                        "kódot!")
                             .arg(bad));
     }
+    if (const qsizetype bytes = encodeFileName(asciiLower(code)).size(); bytes > MaxCodeBytes) {
+        throw FileError(QStringLiteral("A vizsgálat kódja túl hosszú: fájlnévként legfeljebb %1 "
+                                       "bájt lehet (egy ékezetes betű 2 bájt), ez %2 bájt. Kérem, "
+                                       "adjon rövidebb kódot!")
+                            .arg(MaxCodeBytes)
+                            .arg(bytes));
+    }
     if (isDeviceName(code))
         throw FileError(QStringLiteral("A(z) „%1” kód eszköznév, nem lehet fájlnév. "
                                        "Kérem, adjon másik kódot!")

@@ -9,7 +9,13 @@ namespace vuziri {
 // "ÁBC" gives "Ábc".
 [[nodiscard]] QString asciiLower(const QString& text);
 
-// Throws FileError with a Hungarian message when the code is empty or holds a
+// The longest code, in bytes of a host file name: a name holds 255 bytes, and
+// the hidden temporary file of a save (".kb01.szo.XXXXXX") takes 8 more than
+// the code with its four-letter extension.
+inline constexpr int MaxCodeBytes = 255 - 8 - 4;
+
+// Throws FileError with a Hungarian message when the code is empty, too long
+// (MaxCodeBytes), or holds a
 // character that cannot stand in a file name (\ / : * ? " < > | or a control
 // character), starts with a dot, holds a character outside Windows-1250, or
 // is a device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9 before the first dot,

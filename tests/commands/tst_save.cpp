@@ -62,6 +62,7 @@ private Q_SLOTS:
     void failedWriteKeepsTheEarlierFileReadOnly();
     void indexErrorShowsNoSavedMessage();
     void fileThatWouldBeItsOwnPageIsRefused();
+    void longestCodeIsSaved();
     void indexLinkOfACodeWithAnAmpersand();
     void linksAreFollowedOnlyWhereTheyMayLead_data();
     void linksAreFollowedOnlyWhereTheyMayLead();
@@ -214,6 +215,16 @@ void TestSave::codeThatIsNoFileNameIsRefused_data()
     QTest::newRow("tab") << "a\tb"
                          << "A vizsgálat kódja nem lehet fájlnév, mert vezérlőkarakter "
                             "(U+0009) van benne. Kérem, adjon másik kódot!";
+    // Its hidden temporary file would need a name longer than 255 bytes.
+    QTest::newRow("244 letters") << QString(244, QLatin1Char('K'))
+                                 << "A vizsgálat kódja túl hosszú: fájlnévként legfeljebb 243 "
+                                    "bájt lehet (egy ékezetes betű 2 bájt), ez 244 bájt. Kérem, "
+                                    "adjon rövidebb kódot!";
+    QTest::newRow("122 accented letters")
+        << QString(122, QChar(0xC1))
+        << "A vizsgálat kódja túl hosszú: fájlnévként legfeljebb 243 "
+           "bájt lehet (egy ékezetes betű 2 bájt), ez 244 bájt. "
+           "Kérem, adjon rövidebb kódot!";
     QTest::newRow("empty") << ""
                            << "Adjon kódot a VSZ-nek!";
     // A hidden file would be missing from the index and the archive listings.
@@ -330,6 +341,17 @@ void TestSave::fileThatWouldBeItsOwnPageIsRefused()
     }
     QCOMPARE(drive.readFile(html + "kb01.htm"), QByteArray("régi jegyzőkönyv"));
     QVERIFY(!isReadOnly(drive.host(html + "kb01.htm")));
+}
+
+void TestSave::longestCodeIsSaved()
+{
+    TempDrive drive;
+    testing::writeMiniLibrary(drive);
+    Session session(QString(243, QLatin1Char('K')));
+    QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Saved);
+    const QString name = QString(243, QLatin1Char('k'));
+    QVERIFY(drive.readFile(archive + name + ".szo").startsWith(session.subject.code().toLatin1()));
+    QVERIFY(QFile::exists(drive.host(html + name + ".htm")));
 }
 
 void TestSave::indexLinkOfACodeWithAnAmpersand()
