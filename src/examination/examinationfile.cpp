@@ -59,20 +59,6 @@ QStringList noteLines(const ExaminationSubject& subject)
     return notes;
 }
 
-SubjectData subjectFromLines(const QStringList& lines)
-{
-    SubjectData d;
-    d.name = lines.value(1);
-    d.birthDate = lines.value(2);
-    d.examinationDate = lines.value(3);
-    d.place = lines.value(4);
-    d.aim = lines.value(5);
-    d.diagnosis = lines.value(6);
-    d.examiner = lines.value(7);
-    d.sex = sexOfFileLine(lines.value(8));
-    return d;
-}
-
 void readTables(const QStringList& lines, qsizetype first, ChoiceRecord& record)
 {
     qsizetype index = first;
@@ -100,6 +86,20 @@ void readCodes(const QStringList& lines, qsizetype first, ChoiceRecord& record)
 
 } // namespace
 
+SubjectData SubjectDataOfFileLines(const QStringList& lines)
+{
+    SubjectData d;
+    d.name = lines.value(1);
+    d.birthDate = lines.value(2);
+    d.examinationDate = lines.value(3);
+    d.place = lines.value(4);
+    d.aim = lines.value(5);
+    d.diagnosis = lines.value(6);
+    d.examiner = lines.value(7);
+    d.sex = sexOfFileLine(lines.value(8));
+    return d;
+}
+
 int choiceLineCount(EntryMode mode)
 {
     return mode == EntryMode::SimplifiedEntry ? TableLineCount : CodeLineCount;
@@ -119,7 +119,7 @@ void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& sub
 {
     const QString first = lines.value(0);
     const EntryMode mode = entryModeOfMarker(LineValue(first));
-    subject.replace(LineKey(first), subjectFromLines(lines));
+    subject.replace(LineKey(first), SubjectDataOfFileLines(lines));
     record.setEntryMode(mode);
     if (mode == EntryMode::SimplifiedEntry) {
         // A previous subject's pictures must not come back on a later switch

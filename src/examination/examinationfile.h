@@ -32,6 +32,9 @@ inline constexpr int CodeLineCount = ProfileCount * SeriesCount * SlotCount;
 void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& subject,
                                ChoiceRecord& record);
 
+// The subject values of lines 2 to 9 (the code is line 1's LineKey).
+[[nodiscard]] SubjectData SubjectDataOfFileLines(const QStringList& lines);
+
 // Reads the file into the subject and the record, without evaluating it:
 // LoadExamination is the open of the program and the batch tool.
 void ReadExaminationFile(const QString& path, ExaminationSubject& subject, ChoiceRecord& record);

@@ -112,6 +112,11 @@ QString ProtocolPagePath(const QString& examinationPath)
     return HtmlFolder() + withoutExtension(fileNamePart(examinationPath)) + QStringLiteral(".htm");
 }
 
+QString ArchivedExaminationOfPage(const QString& pagePath)
+{
+    return ArchiveFolder() + withoutExtension(fileNamePart(pagePath)) + QStringLiteral(".szo");
+}
+
 bool hasReservedName(const QString& examinationPath)
 {
     return InstalledPageNames().contains(

@@ -38,6 +38,10 @@ void checkIsNotItsOwnPage(const QString& examinationPath);
 // extension (from the last ".") replaced by ".htm".
 [[nodiscard]] QString ProtocolPagePath(const QString& examinationPath);
 
+// The archive's examination file whose page this is: the archive folder + the
+// page's name with its extension replaced by ".szo".
+[[nodiscard]] QString ArchivedExaminationOfPage(const QString& pagePath);
+
 // True when the protocol page of a file of this name would replace one of the
 // installed pages 000.htm, index.htm, info.htm or tanulj.htm.
 [[nodiscard]] bool hasReservedName(const QString& examinationPath);

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 
 using namespace vuziri;
 
@@ -62,6 +63,10 @@ private Q_SLOTS:
     void failedWriteKeepsTheEarlierFileReadOnly();
     void indexErrorShowsNoSavedMessage();
     void fileThatWouldBeItsOwnPageIsRefused();
+    void fullDiskMessageSaysWhatWasSaved_data();
+    void fullDiskMessageSaysWhatWasSaved();
+    void pageOfAnotherSubjectIsReplacedOnlyWhenAsked_data();
+    void pageOfAnotherSubjectIsReplacedOnlyWhenAsked();
     void longestCodeIsSaved();
     void indexLinkOfACodeWithAnAmpersand();
     void linksAreFollowedOnlyWhereTheyMayLead_data();
@@ -262,7 +267,9 @@ void TestSave::protocolErrorKeepsTheExaminationFileWithoutMessage()
         QFAIL("no error");
     } catch (const FileError& error) {
         QCOMPARE(error.message(),
-                 QStringLiteral("Cannot open file c:\\tarkon\\vuziri\\HTML\\irodalom\\h_n.htm"));
+                 QStringLiteral("A vizsgálati fájl (archivum\\kb01.szo) elmentve; a jegyzőkönyv "
+                                "(html\\kb01.htm) és a lista (html\\000.htm) nem készült el: "
+                                "Cannot open file c:\\tarkon\\vuziri\\HTML\\irodalom\\h_n.htm"));
     }
     QVERIFY(drive.readFile(archive + "kb01.szo").startsWith("KB01=egysz;"));
     QVERIFY(!QFile::exists(drive.host(html + "kb01.htm")));
@@ -341,6 +348,128 @@ void TestSave::fileThatWouldBeItsOwnPageIsRefused()
     }
     QCOMPARE(drive.readFile(html + "kb01.htm"), QByteArray("régi jegyzőkönyv"));
     QVERIFY(!isReadOnly(drive.host(html + "kb01.htm")));
+}
+
+void TestSave::fullDiskMessageSaysWhatWasSaved_data()
+{
+    QTest::addColumn<int>("failingStep"); // 0 examination file, 1 page, 2 index
+    QTest::addColumn<QString>("messageStart");
+    QTest::newRow("examination file")
+        << 0
+        << "A vizsgálati fájl (archivum\\kb01.szo), a jegyzőkönyv (html\\kb01.htm) és a lista "
+           "(html\\000.htm) nem készült el: ";
+    QTest::newRow("protocol page")
+        << 1
+        << "A vizsgálati fájl (archivum\\kb01.szo) elmentve; a jegyzőkönyv (html\\kb01.htm) és "
+           "a lista (html\\000.htm) nem készült el: ";
+    QTest::newRow("index") << 2
+                           << "A vizsgálati fájl (archivum\\kb01.szo) és a jegyzőkönyv "
+                              "(html\\kb01.htm) elmentve; a lista (html\\000.htm) nem készült "
+                              "el: ";
+}
+
+// The disk fills at one step of the save: the message names every file with
+// what it was for, what was saved and what was not, and why.
+void TestSave::fullDiskMessageSaysWhatWasSaved()
+{
+    QFETCH(int, failingStep);
+    QFETCH(QString, messageStart);
+    TempDrive drive;
+    testing::writeMiniLibrary(drive);
+    Session session(QStringLiteral("KB01"));
+    // Many listed pages make the index the largest of the three files.
+    for (int i = 0; i < 400; ++i)
+        drive.writeFile(html + QStringLiteral("p%1.htm").arg(i),
+                        "1\r\n2\r\n3\r\n4\r\n" + QByteArray(60, 'x') + "\r\n");
+    QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Saved);
+    const std::array<qint64, 3> sizes = {QFileInfo(drive.host(archive + "kb01.szo")).size(),
+                                         QFileInfo(drive.host(html + "kb01.htm")).size(),
+                                         QFileInfo(drive.host(html + "000.htm")).size()};
+    QVERIFY(sizes[0] < sizes[1] && sizes[1] < sizes[2]);
+    for (const char* file : {"archivum/kb01.szo", "html/kb01.htm", "html/000.htm"}) {
+        const QString path = drive.host(QStringLiteral("tarkon/vuziri/") + QLatin1String(file));
+        setReadOnly(path, false);
+        QVERIFY(QFile::remove(path));
+    }
+    session.prompter.messages.clear();
+
+    try {
+        const FileSizeLimit limit(rlim_t(sizes[std::size_t(failingStep)] - 1));
+        (void)session.saver.SaveItemClick();
+        QFAIL("no error");
+    } catch (const FileError& error) {
+        QVERIFY2(error.message().startsWith(messageStart), qPrintable(error.message()));
+        QVERIFY(error.message().size() > messageStart.size());
+    }
+    const std::array<QString, 3> files = {archive + "kb01.szo", html + "kb01.htm",
+                                          html + "000.htm"};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(QFile::exists(drive.host(files[std::size_t(i)])), i < failingStep);
+    QVERIFY(session.prompter.messages.isEmpty());
+}
+
+void TestSave::pageOfAnotherSubjectIsReplacedOnlyWhenAsked_data()
+{
+    QTest::addColumn<QString>("archivedName");
+    QTest::addColumn<QString>("archivedBirthDate");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("pageReplaced");
+    QTest::newRow("another person, Nem") << "Minta Anna"
+                                         << "1970.01.01" << false << true << false;
+    QTest::newRow("another person, Igen") << "Minta Anna"
+                                          << "1970.01.01" << true << true << true;
+    QTest::newRow("another birth date, Nem") << "Béla"
+                                             << "1980.02.02" << false << true << false;
+    QTest::newRow("the same person") << "Béla"
+                                     << "1970.01.01" << false << false << true;
+}
+
+// Saving through the dialog outside the archive writes the page of the
+// archive's examination of that name, which may be another person's.
+void TestSave::pageOfAnotherSubjectIsReplacedOnlyWhenAsked()
+{
+    QFETCH(QString, archivedName);
+    QFETCH(QString, archivedBirthDate);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, pageReplaced);
+    TempDrive drive;
+    testing::writeMiniLibrary(drive);
+    Session archived(QStringLiteral("KB01"));
+    SubjectData d = archived.subject.data();
+    d.name = archivedName;
+    d.birthDate = archivedBirthDate;
+    archived.subject.setData(d);
+    QCOMPARE(archived.saver.SaveItemClick(), SaveOutcome::Saved);
+    const QByteArray page = drive.readFile(html + "kb01.htm");
+    const QByteArray index = drive.readFile(html + "000.htm");
+
+    QDir().mkpath(drive.host("elsewhere"));
+    Session session(QStringLiteral("KB01"));
+    d.name = QStringLiteral("Béla");
+    d.birthDate = QStringLiteral("1970.01.01");
+    session.subject.setData(d);
+    session.subject.setNotes({QStringLiteral("új vizsgálat")});
+    session.subject.setSaveWithoutDialog(false);
+    session.prompter.setNextFileName(drive.host("elsewhere/kb01.szo"));
+    session.prompter.setNextAnswer(answer);
+
+    QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Saved);
+
+    QVERIFY(drive.readFile("elsewhere/kb01.szo").contains("B\xE9la"));
+    QCOMPARE(session.prompter.questions.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(session.prompter.questions.first(),
+                 QStringLiteral("A(z) html\\kb01.htm jegyzőkönyv az archívum archivum\\kb01.szo "
+                                "vizsgálatáé (%1, %2), nem ezé a személyé. Felülírja a "
+                                "jegyzőkönyvet?\n\n„Nem” esetén csak a vizsgálati fájl mentődik "
+                                "el.")
+                     .arg(archivedName, archivedBirthDate));
+    }
+    QCOMPARE(drive.readFile(html + "kb01.htm") != page, pageReplaced);
+    if (!pageReplaced)
+        QCOMPARE(drive.readFile(html + "000.htm"), index);
 }
 
 void TestSave::longestCodeIsSaved()
