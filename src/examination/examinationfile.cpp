@@ -114,12 +114,24 @@ QStringList ExaminationFileLines(const ExaminationSubject& subject, const Choice
     return lines;
 }
 
-void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& subject,
-                               ChoiceRecord& record)
+QStringList ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& subject,
+                                      ChoiceRecord& record)
 {
     const QString first = lines.value(0);
     const EntryMode mode = entryModeOfMarker(LineValue(first));
-    subject.replace(LineKey(first), SubjectDataOfFileLines(lines));
+    QStringList dropped;
+    QString code = LineKey(first);
+    dropControls(code, subjectFieldLabel(SubjectField::Code), dropped);
+    SubjectData d = SubjectDataOfFileLines(lines);
+    for (auto [field, text] : {std::pair{SubjectField::Name, &d.name},
+                               {SubjectField::BirthDate, &d.birthDate},
+                               {SubjectField::ExaminationDate, &d.examinationDate},
+                               {SubjectField::Place, &d.place},
+                               {SubjectField::Aim, &d.aim},
+                               {SubjectField::Diagnosis, &d.diagnosis},
+                               {SubjectField::Examiner, &d.examiner}})
+        dropControls(*text, subjectFieldLabel(field), dropped);
+    subject.replace(code, d);
     record.setEntryMode(mode);
     if (mode == EntryMode::SimplifiedEntry) {
         // A previous subject's pictures must not come back on a later switch
@@ -129,14 +141,19 @@ void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& sub
     } else
         readCodes(lines, SubjectLineCount, record);
     const qsizetype notesStart = SubjectLineCount + choiceLineCount(mode);
-    subject.setNotes(lines.mid(std::min(notesStart, lines.size())));
+    QStringList notes = lines.mid(std::min(notesStart, lines.size()));
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        dropControls(notes[i], notesLineLabel(i + 1), dropped, true);
+    subject.setNotes(notes);
+    return dropped;
 }
 
-void ReadExaminationFile(const QString& path, ExaminationSubject& subject, ChoiceRecord& record)
+QStringList ReadExaminationFile(const QString& path, ExaminationSubject& subject,
+                                ChoiceRecord& record)
 {
     const QStringList lines = readLines(path);
     const ChoiceRecord::Batch batch(record);
-    ApplyExaminationFileLines(lines, subject, record);
+    return ApplyExaminationFileLines(lines, subject, record);
 }
 
 } // namespace vuziri

@@ -28,15 +28,19 @@ inline constexpr int CodeLineCount = ProfileCount * SeriesCount * SlotCount;
 
 // Fills the subject, the entry mode, the notes and the part of the record that
 // the layout holds (simplified entry empties the codes); missing lines read as
-// empty. No evaluation.
-void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& subject,
-                               ChoiceRecord& record);
+// empty. No evaluation. Control characters (isDroppedControl; a tab is kept
+// in the notes) are dropped from the code, the subject values and the notes,
+// so that no save writes them back; the labels of the fields that held some
+// are returned for the caller to tell the user.
+QStringList ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& subject,
+                                      ChoiceRecord& record);
 
 // The subject values of lines 2 to 9 (the code is line 1's LineKey).
 [[nodiscard]] SubjectData SubjectDataOfFileLines(const QStringList& lines);
 
 // Reads the file into the subject and the record, without evaluating it:
 // LoadExamination is the open of the program and the batch tool.
-void ReadExaminationFile(const QString& path, ExaminationSubject& subject, ChoiceRecord& record);
+QStringList ReadExaminationFile(const QString& path, ExaminationSubject& subject,
+                                ChoiceRecord& record);
 
 } // namespace vuziri

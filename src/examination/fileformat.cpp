@@ -141,4 +141,20 @@ QString withoutControls(const QString& text, bool allowTab)
     return kept;
 }
 
+void dropControls(QString& text, const QString& label, QStringList& dropped, bool allowTab)
+{
+    const QString kept = withoutControls(text, allowTab);
+    if (kept.size() == text.size())
+        return;
+    text = kept;
+    dropped.append(label);
+}
+
+QString droppedControlsMessage(const QString& file, const QStringList& fields)
+{
+    return QStringLiteral("A(z) %1 fájl vezérlőkaraktereket tartalmazott, a program ezeket "
+                          "elhagyta: %2.")
+        .arg(file, fields.join(QStringLiteral(", ")));
+}
+
 } // namespace vuziri

@@ -62,5 +62,12 @@ void checkSubjectStorable(const QString& code, const SubjectData& data);
 [[nodiscard]] bool isDroppedControl(QChar c, bool allowTab = false);
 // The text without those characters.
 [[nodiscard]] QString withoutControls(const QString& text, bool allowTab = false);
+// Drops them from text in place; when there were any, appends the field's
+// label to dropped.
+void dropControls(QString& text, const QString& label, QStringList& dropped, bool allowTab = false);
+// Says once which fields of a file held control characters that were dropped
+// on reading, e.g. "A(z) kb01.szo fájl vezérlőkaraktereket tartalmazott, a
+// program ezeket elhagyta: A vizsgált személy neve, A megjegyzések 2. sora."
+[[nodiscard]] QString droppedControlsMessage(const QString& file, const QStringList& fields);
 
 } // namespace vuziri

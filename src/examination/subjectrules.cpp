@@ -60,6 +60,10 @@ HandOver handOverFromLines(const QStringList& lines)
     handOver.name = LookupLineValue(lines, QStringLiteral("név"));
     handOver.birthDate = LookupLineValue(lines, QStringLiteral("szül"));
     handOver.sex = sexOfHandOverValue(LookupLineValue(lines, QStringLiteral("nem")));
+    dropControls(handOver.code, subjectFieldLabel(SubjectField::Code), handOver.droppedControls);
+    dropControls(handOver.name, subjectFieldLabel(SubjectField::Name), handOver.droppedControls);
+    dropControls(handOver.birthDate, subjectFieldLabel(SubjectField::BirthDate),
+                 handOver.droppedControls);
     return handOver;
 }
 
@@ -86,7 +90,10 @@ std::optional<HandOver> HandOverInbox::take(Prompter& prompter)
                                         "nem veszi át újra.")
                              .arg(HandOverFile(), error.message()));
     }
-    return handOverFromLines(lines);
+    HandOver handOver = handOverFromLines(lines);
+    if (!handOver.droppedControls.isEmpty())
+        prompter.message(droppedControlsMessage(HandOverFile(), handOver.droppedControls));
+    return handOver;
 }
 
 } // namespace vuziri

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void open();
     void openFromTheCommandLine_data();
     void openFromTheCommandLine();
+    void openTellsDroppedControlCharactersOnce();
 };
 
 void TestExaminationCommands::newExaminationEmptiesAllButTheAim()
@@ -198,6 +199,27 @@ void TestExaminationCommands::openFromTheCommandLine()
              qPrintable(session.prompter.messages.at(1)));
     QCOMPARE(session.subject.code(), QString());
     QCOMPARE(marks(session.record), 0);
+}
+
+void TestExaminationCommands::openTellsDroppedControlCharactersOnce()
+{
+    TempDrive drive;
+    QList<QByteArray> lines = fixture(QStringLiteral("protocol/kb01.szo")).split('\n');
+    lines[1].prepend("\x1b");
+    lines[57].prepend(QByteArray(2, '\0'));
+    lines[58].prepend("\x07");
+    drive.writeFile(QStringLiteral("kb01.szo"), lines.join('\n'));
+    Session session;
+    session.prompter.setNextFileName(drive.host(QStringLiteral("kb01.szo")));
+
+    session.commands.OpenItemClick();
+
+    QCOMPARE(session.prompter.messages,
+             QStringList{QStringLiteral("A(z) kb01.szo fájl vezérlőkaraktereket tartalmazott, a "
+                                        "program ezeket elhagyta: A vizsgált személy neve, A "
+                                        "megjegyzések 1. sora, A megjegyzések 2. sora.")});
+    QCOMPARE(session.subject.data().name, QStringLiteral("Próba Éva <teszt>"));
+    QCOMPARE(session.subject.notes().first(), QStringLiteral("Első megjegyzés."));
 }
 
 QTEST_GUILESS_MAIN(TestExaminationCommands)
