@@ -166,7 +166,7 @@ bool ExaminationSaver::mayReplacePageOf(const QString& chosen, const QString& pa
         owner = QStringLiteral("nem olvasható: ") + error.message();
     }
     return m_prompter.question(
-        QStringLiteral("A(z) %1 jegyzőkönyv az archívum %2 vizsgálatáé (%3), nem ezé a "
+        QStringLiteral("A(z) %1 jegyzőkönyv a(z) %2 vizsgálatáé (%3), nem ezé a "
                        "személyé. Felülírja a jegyzőkönyvet?\n\n„Nem” esetén csak a "
                        "vizsgálati fájl mentődik el.")
             .arg(shownPath(page), shownPath(archived), owner));

@@ -12,7 +12,8 @@ class ExaminationSubject;
 class Prompter;
 
 enum class SaveOutcome {
-    Saved,     // the examination file, its protocol page and the index
+    Saved,     // the examination file, its protocol page and the index, or the
+               // file alone when the page of another subject was not to be replaced
     Cancelled, // the save dialog was cancelled
     Refused,   // a reserved name: the forbidden-name box was shown
 };

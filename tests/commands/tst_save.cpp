@@ -461,7 +461,7 @@ void TestSave::pageOfAnotherSubjectIsReplacedOnlyWhenAsked()
     QCOMPARE(session.prompter.questions.size(), asked ? 1 : 0);
     if (asked) {
         QCOMPARE(session.prompter.questions.first(),
-                 QStringLiteral("A(z) html\\kb01.htm jegyzőkönyv az archívum archivum\\kb01.szo "
+                 QStringLiteral("A(z) html\\kb01.htm jegyzőkönyv a(z) archivum\\kb01.szo "
                                 "vizsgálatáé (%1, %2), nem ezé a személyé. Felülírja a "
                                 "jegyzőkönyvet?\n\n„Nem” esetén csak a vizsgálati fájl mentődik "
                                 "el.")
