@@ -31,11 +31,6 @@ std::optional<int> NextFreeRow(const MarkTable& table, Sign sign, int column)
     return std::nullopt;
 }
 
-QString entryModeMarker(EntryMode mode)
-{
-    return mode == EntryMode::SimplifiedEntry ? QStringLiteral("egysz") : QStringLiteral("komp");
-}
-
 QString MarkTable::cellText(int row, int column) const
 {
     return marked(row, column) ? QStringLiteral("X") : QString();

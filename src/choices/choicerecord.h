@@ -15,9 +15,6 @@ namespace vuziri {
 // marks straight into the choice tables ("egysz").
 enum class EntryMode { PictureMarking, SimplifiedEntry };
 
-// "komp" or "egysz".
-[[nodiscard]] QString entryModeMarker(EntryMode mode);
-
 enum class Sign { Liked, Disliked }; // "+" and "-"
 
 inline constexpr int MarkRows = 6;

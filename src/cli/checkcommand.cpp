@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 #include "examination/examinationcheck.h"
 #include "examination/examinationfile.h"
+#include "examination/fileformat.h"
 #include "examination/keyvaluelines.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
@@ -63,9 +64,7 @@ void checkCode(const QStringList& lines, QList<FormatProblem>& problems)
 // choices each); the line where the thirteenth falls is reported.
 void checkMarkCounts(const QStringList& lines, QList<FormatProblem>& problems)
 {
-    static const std::array<QString, 4> names = {QStringLiteral("I+"), QStringLiteral("II+"),
-                                                 QStringLiteral("I-"), QStringLiteral("II-")};
-    if (LineValue(lines.value(0)) != QLatin1String("egysz"))
+    if (entryModeOfMarker(LineValue(lines.value(0))) != EntryMode::SimplifiedEntry)
         return;
     for (int table = 0; table < 4; ++table) {
         int marks = 0;
@@ -74,9 +73,10 @@ void checkMarkCounts(const QStringList& lines, QList<FormatProblem>& problems)
             const int before = marks;
             marks += int(lines.value(index).count(QLatin1Char('X')));
             if (before <= 12 && marks > 12) {
-                problems.append({index + 1, QStringLiteral("a(z) %1 táblában 12-nél több jelölés "
-                                                           "van")
-                                                .arg(names[std::size_t(table)])});
+                problems.append(
+                    {index + 1, QStringLiteral("a(z) %1 táblában 12-nél több jelölés "
+                                               "van")
+                                    .arg(tableName(FileTableOrder[std::size_t(table)]))});
             }
         }
     }

@@ -2,6 +2,7 @@
 #include "scoring/repeated.h"
 
 #include "commands/loadedexamination.h"
+#include "examination/fileformat.h"
 #include "scoring/verified.h"
 
 #include <QJsonArray>
@@ -11,11 +12,6 @@ namespace {
 
 const std::array<QString, 4> tableNames = {QStringLiteral("I+"), QStringLiteral("I-"),
                                            QStringLiteral("II+"), QStringLiteral("II-")};
-
-QString sexText(Sex sex)
-{
-    return sex == Sex::Boy ? QStringLiteral("fiú") : QStringLiteral("lány");
-}
 
 QJsonObject perFactor(const std::array<QString, FactorCount>& texts)
 {
@@ -127,7 +123,7 @@ QJsonObject evaluationJson(const QString& file, const LoadedExamination& loaded)
     return {{QStringLiteral("file"), file},
             {QStringLiteral("code"), loaded.subject.code()},
             {QStringLiteral("entryMode"), entryModeMarker(loaded.record.entryMode())},
-            {QStringLiteral("sex"), sexText(sex)},
+            {QStringLiteral("sex"), sexWord(sex)},
             {QStringLiteral("profiles"),
              QJsonArray{profileJson(evaluation, 0), profileJson(evaluation, 1)}},
             {QStringLiteral("incomplete"), incompleteJson(evaluation)},
@@ -145,7 +141,7 @@ QStringList evaluationTable(const QString& file, const LoadedExamination& loaded
     QStringList lines{
         file,
         QStringLiteral("  kód: %1   bevitel: %2   nem: %3")
-            .arg(loaded.subject.code(), entryModeMarker(loaded.record.entryMode()), sexText(sex)),
+            .arg(loaded.subject.code(), entryModeMarker(loaded.record.entryMode()), sexWord(sex)),
         QStringLiteral("  ") + headerRow(),
         QStringLiteral("  ") + reactionRow(evaluation, 0),
         QStringLiteral("  ") + reactionRow(evaluation, 1),

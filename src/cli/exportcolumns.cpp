@@ -2,6 +2,7 @@
 #include "cli/evaluation.h"
 
 #include "commands/loadedexamination.h"
+#include "examination/fileformat.h"
 #include "examination/subjectdates.h"
 #include "scoring/verified.h"
 
@@ -72,10 +73,7 @@ QList<ExportColumn> examinationColumns()
          QStringLiteral("komp: képek jelölése; egysz: egyszerűsített bevitel a táblákba."),
          [](const RowSource& s) { return entryModeMarker(s.loaded.record.entryMode()); }},
         {QStringLiteral("nem"), ColumnKind::Typed, QStringLiteral("A vizsgálati személy neme."),
-         QStringLiteral("fiú, lány."),
-         [](const RowSource& s) {
-             return dataOf(s).sex == Sex::Boy ? QStringLiteral("fiú") : QStringLiteral("lány");
-         }},
+         QStringLiteral("fiú, lány."), [](const RowSource& s) { return sexWord(dataOf(s).sex); }},
         {QStringLiteral("vizsgálat időpontja"), ColumnKind::Date,
          QStringLiteral("A vizsgálat napja."), dateValues,
          [](const RowSource& s) { return dataOf(s).examinationDate; }},

@@ -4,6 +4,7 @@
 #include "cli/spreadsheet.h"
 #include "cli/spssfile.h"
 #include "commands/loadedexamination.h"
+#include "examination/fileformat.h"
 #include "platform/fileerror.h"
 #include "platform/logicalpath.h"
 #include "platform/textfile.h"

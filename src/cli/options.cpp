@@ -1,4 +1,5 @@
 #include "cli/batch.h"
+#include "commands/archivewriter.h"
 #include "platform/fileerror.h"
 #include "platform/logicalpath.h"
 
@@ -53,13 +54,8 @@ void checkOutputTarget(const QString& target)
         throw FileError(QStringLiteral("ez egy mappa, nem fájl")).naming(target);
     if (!info.dir().exists())
         throw FileError(QStringLiteral("nincs ilyen mappa: %1").arg(info.path())).naming(target);
-    const auto isExamination = [](const QString& name) {
-        return name.endsWith(QLatin1String(".szo"), Qt::CaseInsensitive);
-    };
-    if (info.exists() &&
-        (isExamination(info.fileName()) || isExamination(info.canonicalFilePath())))
-        throw FileError(QStringLiteral("vizsgálati fájlt (.szo) a program nem ír felül"))
-            .naming(target);
+    // Every output of the tool is kept off the examinations as a page is.
+    checkArchiveTarget(target, ArchiveItem::ProtocolPage);
 }
 
 void writeRaw(Streams& io, const QByteArray& bytes)

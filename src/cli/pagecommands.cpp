@@ -1,14 +1,13 @@
 #include "cli/batch.h"
 #include "cli/progressbar.h"
+#include "commands/archivewriter.h"
 #include "commands/loadedexamination.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
 #include "platform/logicalpath.h"
 #include "platform/textfile.h"
-#include "report/indexpage.h"
 #include "report/protocolpage.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
@@ -68,7 +67,7 @@ QString writeProtocol(const QString& file, const QString& target)
     if (!page.failure.isEmpty())
         return page.failure;
     try {
-        writeBytes(target, page.bytes);
+        writeProtocolPage(target, page.bytes);
     } catch (const FileError& error) {
         return failureLine(file, error, outputPurpose);
     }
@@ -114,12 +113,7 @@ std::vector<QString> casePairFailures(const QStringList& files)
 QString rebuildOne(const QString& file)
 {
     try {
-        const QString page = defaultPagePath(file);
-        // Only a link can lead a page onto an examination; an ordinary page
-        // costs no further look.
-        if (QFileInfo(hostPath(page)).isSymLink())
-            checkOutputTarget(page);
-        return writeProtocol(file, page);
+        return writeProtocol(file, defaultPagePath(file));
     } catch (const FileError& error) {
         return failureLine(file, error, {});
     }
@@ -186,9 +180,9 @@ int index(QStringList args, Streams& io)
 {
     if (!args.isEmpty())
         return WrongUsage;
-    const QString page = HtmlFolder() + QStringLiteral("000.htm");
+    const QString page = IndexPagePath();
     try {
-        WriteIndexPage();
+        writeIndexPage();
     } catch (const FileError& error) {
         // The pages are read by host path; the message names them as the program does.
         const FileError named =

@@ -2,6 +2,7 @@
 #include "cli/evaluation.h"
 
 #include "commands/loadedexamination.h"
+#include "examination/fileformat.h"
 #include "examination/subjectdates.h"
 #include "scoring/keys.h"
 
@@ -91,10 +92,11 @@ QList<StatisticsVariable> examinationVariables()
          QStringLiteral("A vizsgálati személy neme"),
          VariableType::Number,
          QStringLiteral("nem"),
-         {{1, QStringLiteral("fiú")}, {0, QStringLiteral("lány")}},
+         {{sexCode(Sex::Boy).toDouble(), sexWord(Sex::Boy)},
+          {sexCode(Sex::Girl).toDouble(), sexWord(Sex::Girl)}},
          QStringLiteral("1 = fiú, 0 = lány (ahogy a vizsgálati fájl tárolja)."),
          [](const RowSource& s) {
-             return QVariant(s.loaded.subject.data().sex == Sex::Boy ? 1.0 : 0.0);
+             return QVariant(sexCode(s.loaded.subject.data().sex).toDouble());
          }},
         {QStringLiteral("vizsgalat"),
          QStringLiteral("A vizsgálat időpontja"),

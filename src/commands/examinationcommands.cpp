@@ -3,6 +3,7 @@
 #include "choices/choicerecord.h"
 #include "commands/loadedexamination.h"
 #include "examination/examinationsubject.h"
+#include "examination/fileformat.h"
 #include "platform/fileerror.h"
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
@@ -38,7 +39,7 @@ void ExaminationCommands::openExamination()
     const QString path = m_prompter.openFileName(options);
     if (path.isEmpty())
         return;
-    LoadExamination(path, m_subject, m_record);
+    tellDroppedControls(path, LoadExamination(path, m_subject, m_record));
     m_dialog.showModal();
     followPictureMarking();
 }
@@ -46,15 +47,23 @@ void ExaminationCommands::openExamination()
 void ExaminationCommands::openFromCommandLine(const QString& path)
 {
     m_prompter.message(QString());
+    QStringList dropped;
     try {
         if (QFileInfo(hostPath(path)).isDir())
             throw FileError(QStringLiteral("ez egy mappa, nem vizsgálati fájl"));
-        LoadExamination(path, m_subject, m_record);
+        dropped = LoadExamination(path, m_subject, m_record);
     } catch (const FileError& error) {
         throw FileError(QStringLiteral("A vizsgálati fájl nem nyitható meg: %1\n%2")
                             .arg(path, error.message()));
     }
+    tellDroppedControls(path, dropped);
     followPictureMarking();
+}
+
+void ExaminationCommands::tellDroppedControls(const QString& path, const QStringList& fields)
+{
+    if (!fields.isEmpty())
+        m_prompter.message(droppedControlsMessage(fileNamePart(path), fields));
 }
 
 // The marking window follows the codes of a picture-marking file, as after

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -48,6 +49,7 @@ public:
 
 private:
     void followPictureMarking();
+    void tellDroppedControls(const QString& path, const QStringList& fields);
 
     ExaminationSubject& m_subject;
     ChoiceRecord& m_record;

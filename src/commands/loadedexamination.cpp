@@ -5,14 +5,15 @@
 
 namespace vuziri {
 
-void LoadExamination(const QString& file, ExaminationSubject& subject, ChoiceRecord& record)
+QStringList LoadExamination(const QString& file, ExaminationSubject& subject, ChoiceRecord& record)
 {
     const ChoiceRecord::Batch batch(record);
-    ReadExaminationFile(file, subject, record);
+    QStringList dropped = ReadExaminationFile(file, subject, record);
     // The file of picture marking holds only the codes.
     if (record.entryMode() == EntryMode::PictureMarking)
         RebuildMarkTables(record);
     EvaluateAll(record);
+    return dropped;
 }
 
 } // namespace vuziri

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace vuziri {
 
@@ -11,10 +12,25 @@ class ExaminationSubject;
 class Prompter;
 
 enum class SaveOutcome {
-    Saved,     // the examination file, its protocol page and the index
+    Saved,     // the examination file, its protocol page and the index, or the
+               // file alone when the page of another subject was not to be replaced
     Cancelled, // the save dialog was cancelled
     Refused,   // a reserved name: the forbidden-name box was shown
 };
+
+class FileError;
+
+// One file of a save, for the message of a failure.
+struct SavePart {
+    QString what; // "a vizsgálati fájl", "a jegyzőkönyv", "a lista"
+    QString path;
+};
+// The failure of a save that had written the first `written` parts: it names
+// what was written and what was not, and why, e.g. "A vizsgálati fájl
+// (archivum\kb01.szo) elmentve; a jegyzőkönyv (html\kb01.htm) és a lista
+// (html\000.htm) nem készült el: Disk full".
+[[nodiscard]] FileError SaveFailure(const std::vector<SavePart>& parts, int written,
+                                    const FileError& error);
 
 // Shows the forbidden-name box modally; the model knows no windows.
 using ForbiddenNameBox = std::function<void()>;
@@ -40,8 +56,9 @@ private:
     SaveOutcome saveDirect();
     SaveOutcome saveThroughDialog();
     SaveOutcome refuse();
-    void writeAll(const QString& path, const QString& page);
-    void writeExaminationFile(const QString& path);
+    // withPage false: the examination file alone, the page and the index untouched.
+    void writeAll(const QString& path, const QString& page, bool withPage = true);
+    [[nodiscard]] bool mayReplacePageOf(const QString& chosen, const QString& page);
 
     ExaminationSubject& m_subject;
     ChoiceRecord& m_record;

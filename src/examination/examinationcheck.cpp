@@ -3,6 +3,7 @@
 #include "choices/catalogue.h"
 #include "choices/choicerecord.h"
 #include "examination/examinationfile.h"
+#include "examination/fileformat.h"
 #include "examination/keyvaluelines.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ void checkFirstLine(const QString& line, QList<FormatProblem>& problems)
         return;
     }
     const QString marker = LineValue(line);
-    if (marker != QLatin1String("komp") && marker != QLatin1String("egysz")) {
+    if (!isEntryModeMarker(marker)) {
         problems.append({1, QStringLiteral("ismeretlen bevitelmód-jelölő: ") + quoted(marker) +
                                 QStringLiteral(" (csak „komp” vagy „egysz” lehet)")});
     }
@@ -33,8 +34,8 @@ void checkFirstLine(const QString& line, QList<FormatProblem>& problems)
 void checkSexLine(const QStringList& lines, QList<FormatProblem>& problems)
 {
     const int index = SubjectLineCount - 1;
-    if (index < lines.size() && lines.at(index) != QLatin1String("0") &&
-        lines.at(index) != QLatin1String("1")) {
+    if (index < lines.size() && lines.at(index) != sexCode(Sex::Girl) &&
+        lines.at(index) != sexCode(Sex::Boy)) {
         problems.append({SubjectLineCount, QStringLiteral("a nem sora csak „0” vagy „1” lehet: ") +
                                                quoted(lines.at(index))});
     }
@@ -120,8 +121,7 @@ QList<FormatProblem> CheckExaminationLines(const QStringList& lines)
     const QString first = lines.value(0);
     checkFirstLine(first, problems);
     checkSexLine(lines, problems);
-    const EntryMode mode = LineValue(first) == QLatin1String("egysz") ? EntryMode::SimplifiedEntry
-                                                                      : EntryMode::PictureMarking;
+    const EntryMode mode = entryModeOfMarker(LineValue(first));
     const int needed = SubjectLineCount + choiceLineCount(mode);
     if (lines.size() < needed) {
         problems.append({int(lines.size() + 1),

@@ -10,28 +10,15 @@
 namespace vuziri {
 namespace {
 
-const QString simplifiedMarker = QStringLiteral("egysz");
-
 QStringList subjectLines(const ExaminationSubject& subject, EntryMode mode)
 {
     const SubjectData& d = subject.data();
-    const std::array<std::pair<const char*, QString>, 8> fields = {{
-        {"A vizsgálat kódja", subject.code()},
-        {"A vizsgált személy neve", d.name},
-        {"A születési idő", d.birthDate},
-        {"A vizsgálat időpontja", d.examinationDate},
-        {"A vizsgálat helye", d.place},
-        {"A vizsgálat célja", d.aim},
-        {"A feltételezett diagnózis", d.diagnosis},
-        {"A vizsgálatvezető neve", d.examiner},
-    }};
+    checkSubjectStorable(subject.code(), d);
     QStringList lines;
-    for (const auto& [label, text] : fields) {
-        checkStorable(QString::fromUtf8(label), text);
+    for (const QString& text : subjectFieldTexts(subject.code(), d))
         lines.append(text);
-    }
     lines[0] = subject.code() + QLatin1Char('=') + entryModeMarker(mode) + QLatin1Char(';');
-    lines.append(d.sex == Sex::Boy ? QStringLiteral("1") : QStringLiteral("0"));
+    lines.append(sexCode(d.sex));
     return lines;
 }
 
@@ -68,22 +55,8 @@ QStringList noteLines(const ExaminationSubject& subject)
 {
     const QStringList& notes = subject.notes();
     for (qsizetype i = 0; i < notes.size(); ++i)
-        checkStorable(QStringLiteral("A megjegyzések %1. sora").arg(i + 1), notes.at(i));
+        checkStorable(notesLineLabel(i + 1), notes.at(i), true);
     return notes;
-}
-
-SubjectData subjectFromLines(const QStringList& lines)
-{
-    SubjectData d;
-    d.name = lines.value(1);
-    d.birthDate = lines.value(2);
-    d.examinationDate = lines.value(3);
-    d.place = lines.value(4);
-    d.aim = lines.value(5);
-    d.diagnosis = lines.value(6);
-    d.examiner = lines.value(7);
-    d.sex = lines.value(8).startsWith(QLatin1Char('1')) ? Sex::Boy : Sex::Girl;
-    return d;
 }
 
 void readTables(const QStringList& lines, qsizetype first, ChoiceRecord& record)
@@ -113,6 +86,20 @@ void readCodes(const QStringList& lines, qsizetype first, ChoiceRecord& record)
 
 } // namespace
 
+SubjectData SubjectDataOfFileLines(const QStringList& lines)
+{
+    SubjectData d;
+    d.name = lines.value(1);
+    d.birthDate = lines.value(2);
+    d.examinationDate = lines.value(3);
+    d.place = lines.value(4);
+    d.aim = lines.value(5);
+    d.diagnosis = lines.value(6);
+    d.examiner = lines.value(7);
+    d.sex = sexOfFileLine(lines.value(8));
+    return d;
+}
+
 int choiceLineCount(EntryMode mode)
 {
     return mode == EntryMode::SimplifiedEntry ? TableLineCount : CodeLineCount;
@@ -127,20 +114,24 @@ QStringList ExaminationFileLines(const ExaminationSubject& subject, const Choice
     return lines;
 }
 
-void WriteExaminationFile(const QString& path, const ExaminationSubject& subject,
-                          const ChoiceRecord& record)
-{
-    writeLines(path, ExaminationFileLines(subject, record));
-    setReadOnly(path, true);
-}
-
-void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& subject,
-                               ChoiceRecord& record)
+QStringList ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& subject,
+                                      ChoiceRecord& record)
 {
     const QString first = lines.value(0);
-    const EntryMode mode = LineValue(first) == simplifiedMarker ? EntryMode::SimplifiedEntry
-                                                                : EntryMode::PictureMarking;
-    subject.replace(LineKey(first), subjectFromLines(lines));
+    const EntryMode mode = entryModeOfMarker(LineValue(first));
+    QStringList dropped;
+    QString code = LineKey(first);
+    dropControls(code, subjectFieldLabel(SubjectField::Code), dropped);
+    SubjectData d = SubjectDataOfFileLines(lines);
+    for (auto [field, text] : {std::pair{SubjectField::Name, &d.name},
+                               {SubjectField::BirthDate, &d.birthDate},
+                               {SubjectField::ExaminationDate, &d.examinationDate},
+                               {SubjectField::Place, &d.place},
+                               {SubjectField::Aim, &d.aim},
+                               {SubjectField::Diagnosis, &d.diagnosis},
+                               {SubjectField::Examiner, &d.examiner}})
+        dropControls(*text, subjectFieldLabel(field), dropped);
+    subject.replace(code, d);
     record.setEntryMode(mode);
     if (mode == EntryMode::SimplifiedEntry) {
         // A previous subject's pictures must not come back on a later switch
@@ -150,14 +141,19 @@ void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& sub
     } else
         readCodes(lines, SubjectLineCount, record);
     const qsizetype notesStart = SubjectLineCount + choiceLineCount(mode);
-    subject.setNotes(lines.mid(std::min(notesStart, lines.size())));
+    QStringList notes = lines.mid(std::min(notesStart, lines.size()));
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        dropControls(notes[i], notesLineLabel(i + 1), dropped, true);
+    subject.setNotes(notes);
+    return dropped;
 }
 
-void ReadExaminationFile(const QString& path, ExaminationSubject& subject, ChoiceRecord& record)
+QStringList ReadExaminationFile(const QString& path, ExaminationSubject& subject,
+                                ChoiceRecord& record)
 {
     const QStringList lines = readLines(path);
     const ChoiceRecord::Batch batch(record);
-    ApplyExaminationFileLines(lines, subject, record);
+    return ApplyExaminationFileLines(lines, subject, record);
 }
 
 } // namespace vuziri

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "choices/choicerecord.h"
+#include "examination/fileformat.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <array>
 
 // The examination file "*.szo": line 1 code "=" marker ";", lines 2..9 the
 // subject data, then the choices (24 table lines in simplified entry, 48 code
@@ -18,35 +17,30 @@ inline constexpr int SubjectLineCount = 9;
 inline constexpr int TableLineCount = 4 * MarkRows;
 inline constexpr int CodeLineCount = ProfileCount * SeriesCount * SlotCount;
 
-struct TableRef {
-    int profile;
-    Sign sign;
-};
-// The order of the tables in the file: I+, II+, I-, II-.
-inline constexpr std::array<TableRef, 4> FileTableOrder = {
-    {{1, Sign::Liked}, {2, Sign::Liked}, {1, Sign::Disliked}, {2, Sign::Disliked}}};
-
 // The number of choice lines of the layout that the marker names.
 [[nodiscard]] int choiceLineCount(EntryMode mode);
 
-// The file's lines. A field that the file cannot hold (a character outside
+// The file's lines; writeExaminationFile (commands/archivewriter.h) writes
+// them. A field that the file cannot hold (a character outside
 // Windows-1250, a line break) throws EncodingError naming the field.
 [[nodiscard]] QStringList ExaminationFileLines(const ExaminationSubject& subject,
                                                const ChoiceRecord& record);
 
-// Replaces the file atomically and makes it read-only. The caller clears the
-// read-only attribute of an earlier file first.
-void WriteExaminationFile(const QString& path, const ExaminationSubject& subject,
-                          const ChoiceRecord& record);
-
 // Fills the subject, the entry mode, the notes and the part of the record that
 // the layout holds (simplified entry empties the codes); missing lines read as
-// empty. No evaluation.
-void ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& subject,
-                               ChoiceRecord& record);
+// empty. No evaluation. Control characters (isDroppedControl; a tab is kept
+// in the notes) are dropped from the code, the subject values and the notes,
+// so that no save writes them back; the labels of the fields that held some
+// are returned for the caller to tell the user.
+QStringList ApplyExaminationFileLines(const QStringList& lines, ExaminationSubject& subject,
+                                      ChoiceRecord& record);
+
+// The subject values of lines 2 to 9 (the code is line 1's LineKey).
+[[nodiscard]] SubjectData SubjectDataOfFileLines(const QStringList& lines);
 
 // Reads the file into the subject and the record, without evaluating it:
 // LoadExamination is the open of the program and the batch tool.
-void ReadExaminationFile(const QString& path, ExaminationSubject& subject, ChoiceRecord& record);
+QStringList ReadExaminationFile(const QString& path, ExaminationSubject& subject,
+                                ChoiceRecord& record);
 
 } // namespace vuziri

@@ -73,21 +73,17 @@ void checkCodeIsFileName(const QString& code)
                                        "kódot!")
                             .arg(bad));
     }
+    if (const qsizetype bytes = encodeFileName(asciiLower(code)).size(); bytes > MaxCodeBytes) {
+        throw FileError(QStringLiteral("A vizsgálat kódja túl hosszú: fájlnévként legfeljebb %1 "
+                                       "bájt lehet (egy ékezetes betű 2 bájt), ez %2 bájt. Kérem, "
+                                       "adjon rövidebb kódot!")
+                            .arg(MaxCodeBytes)
+                            .arg(bytes));
+    }
     if (isDeviceName(code))
         throw FileError(QStringLiteral("A(z) „%1” kód eszköznév, nem lehet fájlnév. "
                                        "Kérem, adjon másik kódot!")
                             .arg(code));
-}
-
-void checkStorable(const QString& field, const QString& text)
-{
-    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-        throw EncodingError(field + QStringLiteral(" nem tárolható: sortörést tartalmaz."));
-    if (const QChar bad = firstUnencodable(text); !bad.isNull()) {
-        throw EncodingError(field + QStringLiteral(" nem tárolható: a(z) „%1” karakter nem "
-                                                   "írható Windows-1250 kódlapú fájlba.")
-                                        .arg(bad));
-    }
 }
 
 QString upperCaseCode(const QString& code)
@@ -114,6 +110,11 @@ QString DirectSavePath(const QString& code)
 QString ProtocolPagePath(const QString& examinationPath)
 {
     return HtmlFolder() + withoutExtension(fileNamePart(examinationPath)) + QStringLiteral(".htm");
+}
+
+QString ArchivedExaminationOfPage(const QString& pagePath)
+{
+    return ArchiveFolder() + withoutExtension(fileNamePart(pagePath)) + QStringLiteral(".szo");
 }
 
 bool hasReservedName(const QString& examinationPath)

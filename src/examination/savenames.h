@@ -9,16 +9,18 @@ namespace vuziri {
 // "ÁBC" gives "Ábc".
 [[nodiscard]] QString asciiLower(const QString& text);
 
-// Throws FileError with a Hungarian message when the code is empty or holds a
+// The longest code, in bytes of a host file name: a name holds 255 bytes, and
+// the hidden temporary file of a save (".kb01.szo.XXXXXX") takes 8 more than
+// the code with its four-letter extension.
+inline constexpr int MaxCodeBytes = 255 - 8 - 4;
+
+// Throws FileError with a Hungarian message when the code is empty, too long
+// (MaxCodeBytes), or holds a
 // character that cannot stand in a file name (\ / : * ? " < > | or a control
 // character), starts with a dot, holds a character outside Windows-1250, or
 // is a device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9 before the first dot,
 // any case): the code becomes a path, and "..\x" would leave the archive.
 void checkCodeIsFileName(const QString& code);
-
-// Throws EncodingError naming the field when the examination file cannot hold
-// the text: a line break, or a character outside Windows-1250.
-void checkStorable(const QString& field, const QString& text);
 
 // The code as the code field shows it: every character in upper case on its
 // own ("ß" stays, so the length and the cursor do not move).
@@ -35,6 +37,10 @@ void checkIsNotItsOwnPage(const QString& examinationPath);
 // The html folder + the file name part of the examination path with its
 // extension (from the last ".") replaced by ".htm".
 [[nodiscard]] QString ProtocolPagePath(const QString& examinationPath);
+
+// The archive's examination file whose page this is: the archive folder + the
+// page's name with its extension replaced by ".szo".
+[[nodiscard]] QString ArchivedExaminationOfPage(const QString& pagePath);
 
 // True when the protocol page of a file of this name would replace one of the
 // installed pages 000.htm, index.htm, info.htm or tanulj.htm.

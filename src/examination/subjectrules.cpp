@@ -1,5 +1,6 @@
 #include "examination/subjectrules.h"
 
+#include "examination/fileformat.h"
 #include "examination/keyvaluelines.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
@@ -58,8 +59,11 @@ HandOver handOverFromLines(const QStringList& lines)
     handOver.code = LookupLineValue(lines, QStringLiteral("kód"));
     handOver.name = LookupLineValue(lines, QStringLiteral("név"));
     handOver.birthDate = LookupLineValue(lines, QStringLiteral("szül"));
-    handOver.sex =
-        LookupLineValue(lines, QStringLiteral("nem")) == QLatin1String("1") ? Sex::Boy : Sex::Girl;
+    handOver.sex = sexOfHandOverValue(LookupLineValue(lines, QStringLiteral("nem")));
+    dropControls(handOver.code, subjectFieldLabel(SubjectField::Code), handOver.droppedControls);
+    dropControls(handOver.name, subjectFieldLabel(SubjectField::Name), handOver.droppedControls);
+    dropControls(handOver.birthDate, subjectFieldLabel(SubjectField::BirthDate),
+                 handOver.droppedControls);
     return handOver;
 }
 
@@ -86,7 +90,10 @@ std::optional<HandOver> HandOverInbox::take(Prompter& prompter)
                                         "nem veszi át újra.")
                              .arg(HandOverFile(), error.message()));
     }
-    return handOverFromLines(lines);
+    HandOver handOver = handOverFromLines(lines);
+    if (!handOver.droppedControls.isEmpty())
+        prompter.message(droppedControlsMessage(HandOverFile(), handOver.droppedControls));
+    return handOver;
 }
 
 } // namespace vuziri

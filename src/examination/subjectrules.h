@@ -42,10 +42,14 @@ struct HandOver {
     QString name;
     QString birthDate;
     Sex sex = Sex::Boy;
+    // The labels of the fields whose control characters were dropped.
+    QStringList droppedControls;
 };
 
 // The keys "kód", "név", "szül", "nem" of the lines (LookupLineValue); a
-// missing key gives an empty text, "nem" other than "1" a girl.
+// missing key gives an empty text, "nem" other than "1" a girl. Control
+// characters are dropped from the code, the name and the birth date, so that
+// no save writes them.
 [[nodiscard]] HandOver handOverFromLines(const QStringList& lines);
 
 // Takes the hand-over file: reads it whole, then deletes it. When it cannot be
@@ -58,7 +62,8 @@ public:
     explicit HandOverInbox(Remover remove = {});
 
     // Nothing when there is no file or its content was taken before. A file
-    // that cannot be read throws FileError.
+    // that cannot be read throws FileError. Dropped control characters are
+    // told through the prompter.
     [[nodiscard]] std::optional<HandOver> take(Prompter& prompter);
 
 private:

@@ -32,6 +32,9 @@ QStringList headLines()
 bool needsPercentEncoding(QChar c)
 {
     switch (c.unicode()) {
+    // A browser decodes a character reference in an unquoted attribute value:
+    // HREF=a&lt;b.htm would lead to "a<b.htm".
+    case '&':
     case '#':
     case '%':
     case '?':

@@ -9,7 +9,7 @@ namespace vuziri {
 // The fifth line is a protocol's title, already HTML, and is taken as it is.
 [[nodiscard]] QString IndexLinkLine(const QString& pageName, const QString& fifthLine);
 // The page name as it stands in the unquoted HREF: as listed, but a space,
-// "#", "%", "?", a quote, "<", ">" and a character that Windows-1250 cannot
+// "&", "#", "%", "?", a quote, "<", ">" and a character that Windows-1250 cannot
 // hold are percent-encoded (UTF-8), so that the link works and one odd name
 // cannot stop every later save.
 [[nodiscard]] QString PageHref(const QString& pageName);
@@ -26,7 +26,8 @@ namespace vuziri {
 
 // Rebuilds "c:\tarkon\vuziri\html\000.htm" from the "*.htm*" pages of the
 // folder, sorted by name without regard to case. A page that cannot be read
-// stops the rebuild; the earlier index stays whole.
+// stops the rebuild; the earlier index stays whole. The program and the batch
+// tool call it through writeIndexPage (commands/archivewriter.h).
 void WriteIndexPage();
 
 } // namespace vuziri

@@ -214,10 +214,4 @@ QStringList ProtocolPageLines(const ExaminationSubject& subject, const ChoiceRec
     return out;
 }
 
-void WriteProtocolPage(const QString& path, const ExaminationSubject& subject,
-                       const ChoiceRecord& record)
-{
-    writeLines(path, ProtocolPageLines(subject, record));
-}
-
 } // namespace vuziri

@@ -14,9 +14,4 @@ class ExaminationSubject;
 [[nodiscard]] QStringList ProtocolPageLines(const ExaminationSubject& subject,
                                             const ChoiceRecord& record);
 
-// Writes the page in one atomic replace: a failure part way leaves no half
-// page, and an earlier page of that name stays whole.
-void WriteProtocolPage(const QString& path, const ExaminationSubject& subject,
-                       const ChoiceRecord& record);
-
 } // namespace vuziri

@@ -1,6 +1,7 @@
 #include "subjectwindows/subjectdatadialog.h"
 
 #include "examination/examinationsubject.h"
+#include "examination/fileformat.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
 #include "platform/prompter.h"
@@ -372,19 +373,16 @@ void SubjectDataDialog::confirmFields()
 
 bool SubjectDataDialog::fieldsStorable()
 {
-    const std::array<std::pair<const char*, QString>, 8> fields = {{
-        {"A vizsgálat kódja", codeEdit->text()},
-        {"A vizsgált személy neve", nameEdit->text()},
-        {"A születési idő", birthDateEdit->text()},
-        {"A vizsgálat időpontja", examinationDateEdit->text()},
-        {"A vizsgálat helye", placeCombo->currentText()},
-        {"A vizsgálat célja", aimCombo->currentText()},
-        {"A feltételezett diagnózis", diagnosisCombo->currentText()},
-        {"A vizsgálatvezető neve", examinerCombo->currentText()},
-    }};
+    SubjectData d;
+    d.name = nameEdit->text();
+    d.birthDate = birthDateEdit->text();
+    d.examinationDate = examinationDateEdit->text();
+    d.place = placeCombo->currentText();
+    d.aim = aimCombo->currentText();
+    d.diagnosis = diagnosisCombo->currentText();
+    d.examiner = examinerCombo->currentText();
     try {
-        for (const auto& [label, text] : fields)
-            checkStorable(QString::fromUtf8(label), text);
+        checkSubjectStorable(codeEdit->text(), d);
     } catch (const FileError& error) {
         m_prompter.message(error.message());
         return false;

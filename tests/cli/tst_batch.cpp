@@ -1,8 +1,13 @@
 #include "support/batchrun.h"
 #include "support/minilibrary.h"
 
+#include "choices/choicerecord.h"
+#include "commands/loadedexamination.h"
+#include "commands/save.h"
+#include "examination/examinationsubject.h"
 #include "platform/textfile.h"
 #include "support/golden.h"
+#include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
 
 #include <QDir>
@@ -129,6 +134,8 @@ void prepareArchive(const TempDrive& drive)
 class TestBatch : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void controlCharactersNeverReachASavedFile_data();
+    void controlCharactersNeverReachASavedFile();
     void evaluateAsJson();
     void protocolToStandardOutputIsTheSavedPage();
     void commands_data();
@@ -661,6 +668,48 @@ void TestBatch::missingVerifiedListLeavesOnlyItsColumnEmpty()
     QVERIFY2(run.err.contains(QStringLiteral("(a klinikailag igazolt konstellációk)")),
              qPrintable(run.err));
     QCOMPARE(run.out.count(",54,\"h, s, e, k\",S,\r\n"), 2);
+}
+
+void TestBatch::controlCharactersNeverReachASavedFile_data()
+{
+    QTest::addColumn<int>("line"); // of the fixture, from 0
+    QTest::addColumn<QByteArray>("inserted");
+    QTest::addColumn<QString>("field"); // told as dropped; empty: kept
+    QTest::newRow("SOH in the code") << 0 << QByteArray("\x01") << "A vizsgálat kódja";
+    QTest::newRow("ESC in the name") << 1 << QByteArray("\x1b[31m") << "A vizsgált személy neve";
+    QTest::newRow("BEL in the birth date") << 2 << QByteArray("\x07") << "A születési idő";
+    QTest::newRow("undefined byte in the place") << 4 << QByteArray("\x81") << "A vizsgálat helye";
+    QTest::newRow("tab in the aim") << 5 << QByteArray("\t") << "A vizsgálat célja";
+    QTest::newRow("DEL in the examiner") << 7 << QByteArray("\x7f") << "A vizsgálatvezető neve";
+    QTest::newRow("NUL in a note") << 57 << QByteArray(1, '\0') << "A megjegyzések 1. sora";
+    QTest::newRow("tab in a note is kept") << 58 << QByteArray("\t") << "";
+}
+
+// A control character read from an examination file is dropped and told
+// once; what the program then saves passes the batch tool's check.
+void TestBatch::controlCharactersNeverReachASavedFile()
+{
+    QFETCH(int, line);
+    QFETCH(QByteArray, inserted);
+    QFETCH(QString, field);
+    TempDrive drive;
+    testing::writeMiniLibrary(drive);
+    QList<QByteArray> lines = fixture(QStringLiteral("protocol/kb01.szo")).split('\n');
+    lines[line].insert(0, inserted);
+    drive.writeFile(QStringLiteral("in/kb01.szo"), lines.join('\n'));
+
+    ExaminationSubject subject;
+    ChoiceRecord record;
+    ScriptedPrompter prompter;
+    const QStringList dropped = LoadExamination(drive.host("in/kb01.szo"), subject, record);
+    QCOMPARE(dropped, field.isEmpty() ? QStringList{} : QStringList{field});
+    ExaminationSaver saver(subject, record, prompter, [] {});
+    QCOMPARE(saver.saveExamination(), SaveOutcome::Saved);
+
+    const QByteArray saved = drive.readFile(archive + "kb01.szo");
+    QCOMPARE(saved.contains(inserted), field.isEmpty());
+    const Run run = runBatch(drive, {"check", drive.host(archive + "kb01.szo")});
+    QVERIFY2(run.exitCode == 0, run.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestBatch)

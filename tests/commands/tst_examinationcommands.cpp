@@ -1,4 +1,5 @@
 #include "choices/choicerecord.h"
+#include "commands/archivewriter.h"
 #include "commands/examinationcommands.h"
 #include "examination/examinationfile.h"
 #include "examination/examinationsubject.h"
@@ -52,7 +53,7 @@ QString writeSimplifiedExamination(const TempDrive& drive)
     Session source;
     source.fillExamination();
     const QString path = drive.host(QStringLiteral("egysz.szo"));
-    WriteExaminationFile(path, source.subject, source.record);
+    writeExaminationFile(path, source.subject, source.record);
     return path;
 }
 
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void open();
     void openFromTheCommandLine_data();
     void openFromTheCommandLine();
+    void openTellsDroppedControlCharactersOnce();
 };
 
 void TestExaminationCommands::newExaminationEmptiesAllButTheAim()
@@ -182,6 +184,27 @@ void TestExaminationCommands::openFromTheCommandLine()
              qPrintable(session.prompter.messages.at(1)));
     QCOMPARE(session.subject.code(), QString());
     QCOMPARE(totalMarks(session.record), 0);
+}
+
+void TestExaminationCommands::openTellsDroppedControlCharactersOnce()
+{
+    TempDrive drive;
+    QList<QByteArray> lines = fixture(QStringLiteral("protocol/kb01.szo")).split('\n');
+    lines[1].prepend("\x1b");
+    lines[57].prepend(QByteArray(2, '\0'));
+    lines[58].prepend("\x07");
+    drive.writeFile(QStringLiteral("kb01.szo"), lines.join('\n'));
+    Session session;
+    session.prompter.setNextFileName(drive.host(QStringLiteral("kb01.szo")));
+
+    session.commands.openExamination();
+
+    QCOMPARE(session.prompter.messages,
+             QStringList{QStringLiteral("A(z) kb01.szo fájl vezérlőkaraktereket tartalmazott, a "
+                                        "program ezeket elhagyta: A vizsgált személy neve, A "
+                                        "megjegyzések 1. sora, A megjegyzések 2. sora.")});
+    QCOMPARE(session.subject.data().name, QStringLiteral("Próba Éva <teszt>"));
+    QCOMPARE(session.subject.notes().first(), QStringLiteral("Első megjegyzés."));
 }
 
 QTEST_GUILESS_MAIN(TestExaminationCommands)

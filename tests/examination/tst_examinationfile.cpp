@@ -1,4 +1,5 @@
 #include "choices/choicerecord.h"
+#include "commands/archivewriter.h"
 #include "commands/loadedexamination.h"
 #include "examination/examinationfile.h"
 #include "examination/examinationsubject.h"
@@ -64,7 +65,7 @@ void TestExaminationFile::roundTrip()
     record.table(1, Sign::Liked).setMarked(5, 0, true);
     record.table(2, Sign::Disliked).setMarked(0, 7, true);
 
-    WriteExaminationFile(file, subject, record);
+    writeExaminationFile(file, subject, record);
 
     const QStringList written = readLines(file);
     QCOMPARE(written.first(),
@@ -225,7 +226,7 @@ void TestExaminationFile::unstorableFieldIsNamedAndNothingWritten()
         subject.setNotes({QStringLiteral("jó"), text});
     ChoiceRecord record;
     try {
-        WriteExaminationFile(file, subject, record);
+        writeExaminationFile(file, subject, record);
         QFAIL("no error");
     } catch (const EncodingError& error) {
         QVERIFY2(error.message().startsWith(messageStart), qPrintable(error.message()));

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void handOverKeys_data();
     void handOverKeys();
     void handOverIsDeletedAfterUse();
+    void controlCharactersOfTheHandOverAreDroppedAndTold();
     void undeletableHandOverIsTakenOnce();
 };
 
@@ -253,6 +254,27 @@ void TestSubjectRules::handOverIsDeletedAfterUse()
     QVERIFY(!fileExists(HandOverFile()));
     QVERIFY(!inbox.take(prompter));
     QVERIFY(prompter.messages.isEmpty());
+}
+
+void TestSubjectRules::controlCharactersOfTheHandOverAreDroppedAndTold()
+{
+    TempDrive drive;
+    ScriptedPrompter prompter;
+    HandOverInbox inbox;
+    const char lines[] = "k\xf3"
+                         "d=X\x1b"
+                         "1;\r\nn\xe9v=Min\0ta;\r\nsz\xfcl=1990\x07;\r\nnem=0;\r\n";
+    drive.writeFile("tarkon/velmora/aktualis/aktualis.dat", QByteArray(lines, sizeof lines - 1));
+    const std::optional<HandOver> taken = inbox.take(prompter);
+    QVERIFY(taken);
+    QCOMPARE(taken->code, QStringLiteral("X1"));
+    QCOMPARE(taken->name, QStringLiteral("Minta"));
+    QCOMPARE(taken->birthDate, QStringLiteral("1990"));
+    QCOMPARE(prompter.messages,
+             QStringList{QStringLiteral(
+                 "A(z) c:\\tarkon\\velmora\\aktualis\\aktualis.dat fájl vezérlőkaraktereket "
+                 "tartalmazott, a program ezeket elhagyta: A vizsgálat kódja, A vizsgált személy "
+                 "neve, A születési idő.")});
 }
 
 void TestSubjectRules::undeletableHandOverIsTakenOnce()

@@ -116,6 +116,11 @@ void TestIndexPage::oddPageNamesGetWorkingLinks_data()
                            << "kb%2001.htm";
     QTest::newRow("hash and percent") << "a#b%.htm"
                                       << "a%23b%25.htm";
+    // The page of the code A&LT;B: the browser would read "a<b.htm".
+    QTest::newRow("character reference") << "a&lt;b.htm"
+                                         << "a%26lt;b.htm";
+    QTest::newRow("ampersand") << "Kiss&Nagy.htm"
+                               << "Kiss%26Nagy.htm";
     QTest::newRow("outside the code page") << "日本.htm"
                                            << "%E6%97%A5%E6%9C%AC.htm";
     QTest::newRow("outside the BMP")

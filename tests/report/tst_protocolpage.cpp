@@ -1,3 +1,4 @@
+#include "commands/archivewriter.h"
 #include "platform/fileerror.h"
 #include "platform/textfile.h"
 #include "report/protocolpage.h"
@@ -49,7 +50,7 @@ void TestProtocolPage::goldenPages()
         newSimplifiedExamination(QStringLiteral("UJ02"), open);
     else
         openExamination(fixturePath(examination), open);
-    WriteProtocolPage(page, open.subject, open.record);
+    writeProtocolPage(page, open.subject, open.record);
     compareWithGolden(drive.readFile(QStringLiteral("tarkon/vuziri/html/kb01.htm")), golden);
 }
 
@@ -76,7 +77,7 @@ void TestProtocolPage::missingInputStopsAndKeepsTheEarlierPage()
     OpenExamination open;
     openExamination(fixturePath(QStringLiteral("protocol/kb01.szo")), open);
     try {
-        WriteProtocolPage(page, open.subject, open.record);
+        writeProtocolPage(page, open.subject, open.record);
         QFAIL("no error");
     } catch (const FileError& error) {
         QCOMPARE(error.message(), message);

@@ -282,7 +282,9 @@ void TestProgramWindows::exitQuestions_data()
     QTest::newRow("Yes, Yes, reserved name")
         << false << QList<bool>{true, true} << "reserved" << false << 2 << false << "";
     QTest::newRow("Yes, Yes, disk full")
-        << false << QList<bool>{true, true} << "disk full" << false << 2 << false << "I/O error";
+        << false << QList<bool>{true, true} << "disk full" << false << 2 << false
+        << "A vizsgálati fájl (archivum\\kb07.szo), a jegyzőkönyv (html\\kb07.htm) és a lista "
+           "(html\\000.htm) nem készült el: I/O error";
     QTest::newRow("locked: one question")
         << true << QList<bool>{true, true} << "direct" << true << 1 << false << "";
 }
