@@ -1,9 +1,5 @@
 #include "subjectwindows/subjectdatadialog.h"
 
-#include "examination/examinationsubject.h"
-#include "examination/savenames.h"
-#include "platform/fileerror.h"
-#include "platform/prompter.h"
 #include "subjectwindows/datepicker.h"
 #include "subjectwindows/picklisteditor.h"
 #include "subjectwindows/subjectdatawidgets.h"
