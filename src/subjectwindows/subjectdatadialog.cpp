@@ -1,10 +1,5 @@
 #include "subjectwindows/subjectdatadialog.h"
 
-#include "examination/examinationsubject.h"
-#include "examination/fileformat.h"
-#include "examination/savenames.h"
-#include "platform/fileerror.h"
-#include "platform/prompter.h"
 #include "subjectwindows/datepicker.h"
 #include "subjectwindows/picklisteditor.h"
 #include "subjectwindows/subjectdatawidgets.h"
@@ -25,9 +20,6 @@
 
 namespace vuziri {
 namespace {
-
-const QString dialogCaption = QStringLiteral("Vuziri személyi adatok");
-const QString overwritePrefix = QStringLiteral("felülírásra kerül: ");
 
 QGroupBox* group(const QString& title, const QList<QWidget*>& widgets, QWidget* parent)
 {
@@ -50,10 +42,10 @@ QPushButton* listButton(QWidget* parent)
 SubjectDataDialog::SubjectDataDialog(ExaminationSubject& subject, Prompter& prompter,
                                      PickListEditor& listEditor, DatePicker& datePicker,
                                      QWidget* parent)
-    : QDialog(parent), m_subject(subject), m_prompter(prompter), m_listEditor(listEditor),
+    : QDialog(parent), m_controller(subject, prompter), m_listEditor(listEditor),
       m_datePicker(datePicker)
 {
-    setCaption(dialogCaption);
+    vuziri::setCaption(*this, m_controller.caption());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     createControls();
@@ -75,7 +67,7 @@ void SubjectDataDialog::createControls()
     girlRadio = new QRadioButton(QStringLiteral("lány"), this);
     birthDateEdit = new QLineEdit(this);
     examinationDateEdit = new QLineEdit(this);
-    ageLabel = new QLabel(QStringLiteral("A Vsz. életkora a vizsgálat időpontjában:"), this);
+    ageLabel = new QLabel(m_controller.ageText(), this);
     placeCombo = new PickListCombo(this);
     placeListButton = listButton(this);
     aimCombo = new PickListCombo(this);
@@ -132,8 +124,9 @@ void SubjectDataDialog::createLayout()
 
 void SubjectDataDialog::connectControls()
 {
-    connect(codeEdit, &QLineEdit::textChanged, this, &SubjectDataDialog::checkCode);
-    connect(blinkTimer, &QTimer::timeout, this, &SubjectDataDialog::blinkIndicator);
+    using Controller = SubjectDataController;
+    connectFields();
+    connect(blinkTimer, &QTimer::timeout, &m_controller, &Controller::blinkIndicator);
     examinationDateEdit->installEventFilter(this);
     examinerCombo->setDropDown([this] { reloadExaminers(); });
     diagnosisCombo->setDropDown([this] { reloadDiagnoses(); });
@@ -145,18 +138,42 @@ void SubjectDataDialog::connectControls()
     connect(placeListButton, &QPushButton::clicked, this, &SubjectDataDialog::editPlaceList);
     connect(aimListButton, &QPushButton::clicked, this, &SubjectDataDialog::editAimList);
     connect(doneButton, &QPushButton::clicked, this, &SubjectDataDialog::confirmFields);
-    connect(codeIsFileNameCheck, &QCheckBox::toggled, &m_subject,
-            &ExaminationSubject::setCodeIsFileName);
-    connect(saveWithoutDialogCheck, &QCheckBox::toggled, &m_subject,
-            &ExaminationSubject::setSaveWithoutDialog);
-    connect(&m_subject, &ExaminationSubject::changed, this, &SubjectDataDialog::followSubject);
-    connect(&m_subject, &ExaminationSubject::replaced, this, &SubjectDataDialog::showSubject);
+    connect(&m_controller, &Controller::fieldsChanged, this, &SubjectDataDialog::showFields);
+    connect(&m_controller, &Controller::captionChanged, this,
+            [this](const QString& caption) { vuziri::setCaption(*this, caption); });
+    connect(&m_controller, &Controller::indicatorChanged, this, &SubjectDataDialog::showIndicator);
+    connect(&m_controller, &Controller::suggestionsChanged, this,
+            &SubjectDataDialog::showSuggestions);
+    connect(&m_controller, &Controller::focusWanted, this, &SubjectDataDialog::placeFocus);
+    connect(&m_controller, &Controller::examinationCaptionChanged, this,
+            &SubjectDataDialog::captionChanged);
+}
+
+// Every edit goes to the controller as it happens, typed or set by program.
+void SubjectDataDialog::connectFields()
+{
+    using Controller = SubjectDataController;
+    connect(codeEdit, &QLineEdit::textChanged, &m_controller, &Controller::editCode);
+    connect(nameEdit, &QLineEdit::textChanged, &m_controller, &Controller::editName);
+    connect(birthDateEdit, &QLineEdit::textChanged, &m_controller, &Controller::editBirthDate);
+    connect(examinationDateEdit, &QLineEdit::textChanged, &m_controller,
+            &Controller::editExaminationDate);
+    connect(examinerCombo, &QComboBox::editTextChanged, &m_controller, &Controller::editExaminer);
+    connect(diagnosisCombo, &QComboBox::editTextChanged, &m_controller, &Controller::editDiagnosis);
+    connect(placeCombo, &QComboBox::editTextChanged, &m_controller, &Controller::editPlace);
+    connect(aimCombo, &QComboBox::editTextChanged, &m_controller, &Controller::editAim);
+    connect(boyRadio, &QRadioButton::toggled, &m_controller,
+            [this](bool boy) { m_controller.chooseSex(boy ? Sex::Boy : Sex::Girl); });
+    connect(codeIsFileNameCheck, &QCheckBox::toggled, &m_controller,
+            &Controller::setCodeIsFileName);
+    connect(saveWithoutDialogCheck, &QCheckBox::toggled, &m_controller,
+            &Controller::setSaveWithoutDialog);
 }
 
 void SubjectDataDialog::initialise()
 {
-    showSubject();
-    followSubject();
+    showFields(SubjectDataController::recordFields | SubjectDataController::Field::SaveOptions);
+    showIndicator();
     blinkTimer->start();
 }
 
@@ -180,109 +197,82 @@ int SubjectDataDialog::showModal()
 
 void SubjectDataDialog::prepareNewExamination()
 {
-    m_subject.resetForNewExamination();
-    boyRadio->setChecked(true);
-    ageLabel->setText(QStringLiteral("A vsz. életkora a vizsgálat időpontjában: "));
+    m_controller.prepareNewExamination();
 }
 
-void SubjectDataDialog::showSubject()
+// Sets exactly the fields named, even to the text they hold.
+void SubjectDataDialog::showFields(SubjectDataController::Fields which)
 {
-    const SubjectData& d = m_subject.data();
-    codeEdit->setText(m_subject.code());
-    nameEdit->setText(d.name);
-    birthDateEdit->setText(d.birthDate);
-    examinationDateEdit->setText(d.examinationDate);
-    examinerCombo->setEditText(d.examiner);
-    diagnosisCombo->setEditText(d.diagnosis);
-    placeCombo->setEditText(d.place);
-    aimCombo->setEditText(d.aim);
-    boyRadio->setChecked(d.sex == Sex::Boy);
-    girlRadio->setChecked(d.sex == Sex::Girl);
-}
-
-// Only what is live in the subject: the code and the save options. The other
-// fields keep what the user typed until it is confirmed.
-void SubjectDataDialog::followSubject()
-{
-    if (codeEdit->text() != m_subject.code())
-        codeEdit->setText(m_subject.code());
-    codeIsFileNameCheck->setChecked(m_subject.codeIsFileName());
-    saveWithoutDialogCheck->setChecked(m_subject.saveWithoutDialog());
+    using Field = SubjectDataController::Field;
+    const SubjectData& d = m_controller.fields();
+    if (which & Field::Code)
+        codeEdit->setText(m_controller.code());
+    if (which & Field::Name)
+        nameEdit->setText(d.name);
+    if (which & Field::BirthDate)
+        birthDateEdit->setText(d.birthDate);
+    if (which & Field::ExaminationDate)
+        examinationDateEdit->setText(d.examinationDate);
+    if (which & Field::Examiner)
+        examinerCombo->setEditText(d.examiner);
+    if (which & Field::Diagnosis)
+        diagnosisCombo->setEditText(d.diagnosis);
+    if (which & Field::Place)
+        placeCombo->setEditText(d.place);
+    if (which & Field::Aim)
+        aimCombo->setEditText(d.aim);
+    if (which & Field::Sex) {
+        boyRadio->setChecked(d.sex == Sex::Boy);
+        girlRadio->setChecked(d.sex == Sex::Girl);
+    }
+    if (which & Field::SaveOptions) {
+        codeIsFileNameCheck->setChecked(m_controller.codeIsFileName());
+        saveWithoutDialogCheck->setChecked(m_controller.saveWithoutDialog());
+    }
+    if (which & Field::Age)
+        ageLabel->setText(m_controller.ageText());
 }
 
 void SubjectDataDialog::refreshOnActivation()
 {
-    try {
-        m_existing.rebuild();
-    } catch (const FileError& error) {
-        reportOnce(error.message());
-    }
-    checkCode();
-    try {
-        takeHandOver();
-    } catch (const FileError& error) {
-        reportOnce(error.message());
-    }
-}
-
-void SubjectDataDialog::takeHandOver()
-{
-    const std::optional<HandOver> handOver = m_handOver.take(m_prompter);
-    if (!handOver)
-        return;
-    codeEdit->setText(upperCaseCode(handOver->code));
-    nameEdit->setText(handOver->name);
-    birthDateEdit->setText(handOver->birthDate);
-    boyRadio->setChecked(handOver->sex == Sex::Boy);
-    girlRadio->setChecked(handOver->sex == Sex::Girl);
-}
-
-void SubjectDataDialog::reportOnce(const QString& message)
-{
-    // Closing the message box activates the dialog again.
-    if (m_reportedThisShowing)
-        return;
-    m_reportedThisShowing = true;
-    m_prompter.message(message);
+    m_controller.refreshOnActivation();
 }
 
 void SubjectDataDialog::checkCode()
 {
-    m_subject.setCode(codeEdit->text());
-    overwriteIndicator->hide();
-    setCaption(dialogCaption);
-    if (m_existing.wouldReplace(codeEdit->text())) {
-        overwriteIndicator->show();
-        setCaption(overwriteCaption());
-    }
-}
-
-QString SubjectDataDialog::overwriteCaption() const
-{
-    return overwritePrefix + codeEdit->text();
+    m_controller.checkCode();
 }
 
 void SubjectDataDialog::blinkIndicator()
 {
-    if (overwriteIndicator->form() == IndicatorShape::Form::Square) {
-        overwriteIndicator->setLook(IndicatorShape::Form::Circle, QColor(0, 255, 0));
-        return;
-    }
-    overwriteIndicator->setLook(IndicatorShape::Form::Square, QColor(255, 255, 0));
-    if (overwriteIndicator->isHidden())
-        return;
-    setCaption(m_caption == overwriteCaption() ? QString() : overwriteCaption());
+    m_controller.blinkIndicator();
 }
 
-void SubjectDataDialog::setCaption(const QString& caption)
+void SubjectDataDialog::showIndicator()
 {
-    m_caption = caption;
-    vuziri::setCaption(*this, caption);
+    using Controller = SubjectDataController;
+    overwriteIndicator->setVisible(m_controller.indicatorVisible());
+    const IndicatorShape::Form form =
+        m_controller.indicatorForm() == Controller::IndicatorForm::Circle
+            ? IndicatorShape::Form::Circle
+            : IndicatorShape::Form::Square;
+    QColor fill = Qt::white;
+    if (m_controller.indicatorFill() == Controller::IndicatorFill::Yellow)
+        fill = QColor(255, 255, 0);
+    else if (m_controller.indicatorFill() == Controller::IndicatorFill::Lime)
+        fill = QColor(0, 255, 0);
+    overwriteIndicator->setLook(form, fill);
+}
+
+void SubjectDataDialog::placeFocus(SubjectDataController::Focus focus)
+{
+    (focus == SubjectDataController::Focus::Code ? static_cast<QWidget*>(codeEdit) : nameEdit)
+        ->setFocus();
 }
 
 void SubjectDataDialog::pickExaminationDate()
 {
-    if (!examinationDateEdit->text().isEmpty())
+    if (!m_controller.fields().examinationDate.isEmpty())
         return;
     if (const std::optional<QString> date = m_datePicker.pick())
         examinationDateEdit->setText(*date);
@@ -300,46 +290,43 @@ bool SubjectDataDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void SubjectDataDialog::reloadSuggestions(PickListCombo* box, const ListKey& key)
+PickListCombo* SubjectDataDialog::comboOf(const ListKey& key) const
 {
-    try {
-        box->setSuggestions(readPickList(key));
-    } catch (const FileError& error) {
-        m_prompter.message(error.message());
-    }
+    if (key == QLatin1String("vv"))
+        return examinerCombo;
+    if (key == QLatin1String("dg"))
+        return diagnosisCombo;
+    if (key == QLatin1String("hely"))
+        return placeCombo;
+    if (key == QLatin1String("cel"))
+        return aimCombo;
+    return nullptr;
 }
 
-void SubjectDataDialog::loadSuggestionsQuietly()
+void SubjectDataDialog::showSuggestions(const ListKey& key)
 {
-    const std::array<std::pair<PickListCombo*, const char*>, 4> lists = {
-        {{examinerCombo, "vv"}, {diagnosisCombo, "dg"}, {placeCombo, "hely"}, {aimCombo, "cel"}}};
-    for (const auto& [box, key] : lists) {
-        try {
-            box->setSuggestions(readPickList(QString::fromLatin1(key)));
-        } catch (const FileError&) {
-            // Reported when the user opens that list.
-        }
-    }
+    if (PickListCombo* box = comboOf(key))
+        box->setSuggestions(m_controller.suggestions(key));
 }
 
 void SubjectDataDialog::reloadExaminers()
 {
-    reloadSuggestions(examinerCombo, QStringLiteral("vv"));
+    m_controller.reloadSuggestions(QStringLiteral("vv"));
 }
 
 void SubjectDataDialog::reloadDiagnoses()
 {
-    reloadSuggestions(diagnosisCombo, QStringLiteral("dg"));
+    m_controller.reloadSuggestions(QStringLiteral("dg"));
 }
 
 void SubjectDataDialog::reloadPlaces()
 {
-    reloadSuggestions(placeCombo, QStringLiteral("hely"));
+    m_controller.reloadSuggestions(QStringLiteral("hely"));
 }
 
 void SubjectDataDialog::reloadAims()
 {
-    reloadSuggestions(aimCombo, QStringLiteral("cel"));
+    m_controller.reloadSuggestions(QStringLiteral("cel"));
 }
 
 void SubjectDataDialog::editExaminerList()
@@ -364,56 +351,13 @@ void SubjectDataDialog::editAimList()
 
 void SubjectDataDialog::confirmFields()
 {
-    if (!fieldsStorable())
-        return;
-    commitFields();
-    if (mayClose())
+    if (m_controller.confirmFields())
         done(QDialog::Accepted);
-}
-
-bool SubjectDataDialog::fieldsStorable()
-{
-    SubjectData d;
-    d.name = nameEdit->text();
-    d.birthDate = birthDateEdit->text();
-    d.examinationDate = examinationDateEdit->text();
-    d.place = placeCombo->currentText();
-    d.aim = aimCombo->currentText();
-    d.diagnosis = diagnosisCombo->currentText();
-    d.examiner = examinerCombo->currentText();
-    try {
-        checkSubjectStorable(codeEdit->text(), d);
-    } catch (const FileError& error) {
-        m_prompter.message(error.message());
-        return false;
-    }
-    return true;
-}
-
-void SubjectDataDialog::commitFields()
-{
-    SubjectData d = m_subject.data();
-    d.name = nameEdit->text();
-    d.birthDate = birthDateEdit->text();
-    d.examinationDate = examinationDateEdit->text();
-    d.examiner = examinerCombo->currentText();
-    d.diagnosis = diagnosisCombo->currentText();
-    d.place = placeCombo->currentText();
-    d.aim = aimCombo->currentText();
-    d.sex = boyRadio->isChecked() ? Sex::Boy : Sex::Girl;
-    m_subject.setData(d);
-    Q_EMIT captionChanged(QStringLiteral("Vuziri vizsgálat: ") + d.name + QStringLiteral(" (") +
-                          m_subject.code() + QLatin1Char(')'));
 }
 
 bool SubjectDataDialog::mayClose()
 {
-    const QString refusal = closeRefusal(codeEdit->text());
-    if (refusal.isEmpty())
-        return true;
-    m_prompter.message(refusal);
-    codeEdit->setFocus();
-    return false;
+    return m_controller.mayClose();
 }
 
 void SubjectDataDialog::reject()
@@ -423,13 +367,10 @@ void SubjectDataDialog::reject()
 
 void SubjectDataDialog::closeEvent(QCloseEvent* event)
 {
-    // The close box and Escape confirm like "Kész": otherwise a save would
-    // write other data than the dialog shows.
-    if (!mayClose() || !fieldsStorable()) {
+    if (!m_controller.confirmOnClose()) {
         event->ignore();
         return;
     }
-    commitFields();
     done(QDialog::Accepted);
     event->accept();
 }
@@ -443,10 +384,7 @@ bool SubjectDataDialog::event(QEvent* event)
 
 void SubjectDataDialog::showEvent(QShowEvent* event)
 {
-    m_reportedThisShowing = false;
-    loadSuggestionsQuietly();
-    (m_shownBefore ? static_cast<QWidget*>(codeEdit) : nameEdit)->setFocus();
-    m_shownBefore = true;
+    m_controller.beginShowing();
     QDialog::showEvent(event);
 }
 

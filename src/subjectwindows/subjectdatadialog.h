@@ -1,7 +1,7 @@
 #pragma once
 
 #include "examination/picklists.h"
-#include "examination/subjectrules.h"
+#include "examination/subjectdatacontroller.h"
 
 #include <QDialog>
 
@@ -21,9 +21,10 @@ class Prompter;
 class DatePicker;
 class PickListEditor;
 
-// The subject data dialog "Vuziri személyi adatok". The code field is the
-// subject's live code; the other fields are edits that "Kész" (or a close the
-// close rule allows) confirms into the subject's data.
+// The subject data dialog "Vuziri személyi adatok": the form of a
+// SubjectDataController, which holds what the dialog does. The code field is
+// the subject's live code; the other fields are edits that "Kész" (or a close
+// the close rule allows) confirms into the subject's data.
 class SubjectDataDialog : public QDialog {
     Q_OBJECT
 public:
@@ -58,7 +59,8 @@ public:
     [[nodiscard]] bool mayClose();
 
     // The caption as the dialog sets it; empty while the warning blinks off.
-    [[nodiscard]] const QString& caption() const { return m_caption; }
+    [[nodiscard]] const QString& caption() const { return m_controller.caption(); }
+    [[nodiscard]] SubjectDataController& controller() { return m_controller; }
 
     QLineEdit* codeEdit;
     QLabel* codeLabel;
@@ -100,26 +102,16 @@ private:
     void createControls();
     void createLayout();
     void connectControls();
-    void showSubject();
-    void followSubject();
-    void commitFields();
-    [[nodiscard]] bool fieldsStorable();
-    void takeHandOver();
-    void reloadSuggestions(PickListCombo* box, const ListKey& key);
-    void loadSuggestionsQuietly();
-    void reportOnce(const QString& message);
-    [[nodiscard]] QString overwriteCaption() const;
-    void setCaption(const QString& caption);
+    void connectFields();
+    void showFields(SubjectDataController::Fields which);
+    void showIndicator();
+    void showSuggestions(const ListKey& key);
+    void placeFocus(SubjectDataController::Focus focus);
+    [[nodiscard]] PickListCombo* comboOf(const ListKey& key) const;
 
-    ExaminationSubject& m_subject;
-    Prompter& m_prompter;
+    SubjectDataController m_controller;
     PickListEditor& m_listEditor;
     DatePicker& m_datePicker;
-    QString m_caption;
-    ExistingCodes m_existing;
-    HandOverInbox m_handOver;
-    bool m_reportedThisShowing = false;
-    bool m_shownBefore = false;
 };
 
 } // namespace vuziri

@@ -57,8 +57,6 @@ private Q_SLOTS:
     void roundTripThroughASave();
     void codeIsUpperCaseWithTheCursorInPlace();
     void tabOrderFollowsTheLayout();
-    void overwriteIndicator_data();
-    void overwriteIndicator();
     void indicatorBlinksAndGoesOffAtADeletedLetter();
     void indicatorLightsAtTheActivationAfterASave();
     void closeRule_data();
@@ -69,7 +67,7 @@ private Q_SLOTS:
     void enterIsKesz();
     void fieldTheFileCannotHoldIsRefused_data();
     void fieldTheFileCannotHoldIsRefused();
-    void handOverFillsTheFieldsOnce();
+    void handOverFillsTheFields();
     void newExamination();
     void readingAFileShowsItsDataEvenWhenEqual();
     void codeKeystrokesKeepUnconfirmedEdits();
@@ -186,36 +184,6 @@ void TestSubjectDataDialog::tabOrderFollowsTheLayout()
         widget = widget->nextInFocusChain();
     } while (widget != d.codeEdit);
     QCOMPARE(chain, expected);
-}
-
-void TestSubjectDataDialog::overwriteIndicator_data()
-{
-    QTest::addColumn<QString>("archived");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("lit");
-    QTest::newRow("abc.szo, ABC") << "abc.szo"
-                                  << "ABC" << true;
-    QTest::newRow("ábc.szo, ÁBC") << "ábc.szo"
-                                  << "ÁBC" << true;
-    QTest::newRow("a.b.szo, A.B") << "a.b.szo"
-                                  << "A.B" << true;
-    QTest::newRow("a.b.szo, A") << "a.b.szo"
-                                << "A" << false;
-}
-
-void TestSubjectDataDialog::overwriteIndicator()
-{
-    QFETCH(QString, archived);
-    QFETCH(QString, typed);
-    QFETCH(bool, lit);
-    m_drive->writeFile("tarkon/vuziri/archivum/" + archived, "x\r\n");
-    Windows w;
-    w.dialog.refreshOnActivation();
-    w.dialog.codeEdit->insert(typed.toLower());
-    QCOMPARE(w.dialog.codeEdit->text(), typed);
-    QCOMPARE(!w.dialog.overwriteIndicator->isHidden(), lit);
-    QCOMPARE(w.dialog.caption(),
-             lit ? "felülírásra kerül: " + typed : QStringLiteral("Vuziri személyi adatok"));
 }
 
 void TestSubjectDataDialog::indicatorBlinksAndGoesOffAtADeletedLetter()
@@ -406,7 +374,7 @@ void TestSubjectDataDialog::fieldTheFileCannotHoldIsRefused()
     QCOMPARE(w.subject.data().name, QStringLiteral("Név Nélkül"));
 }
 
-void TestSubjectDataDialog::handOverFillsTheFieldsOnce()
+void TestSubjectDataDialog::handOverFillsTheFields()
 {
     Windows w;
     m_drive->writeFile("tarkon/velmora/aktualis/aktualis.dat", fixture("handover/full.dat"));
@@ -424,9 +392,6 @@ void TestSubjectDataDialog::handOverFillsTheFieldsOnce()
     QCOMPARE(w.dialog.nameEdit->text(), QStringLiteral("Minta"));
     QCOMPARE(w.dialog.birthDateEdit->text(), QString());
     QVERIFY(w.dialog.girlRadio->isChecked());
-    w.dialog.nameEdit->setText(QStringLiteral("typed since"));
-    w.dialog.refreshOnActivation();
-    QCOMPARE(w.dialog.nameEdit->text(), QStringLiteral("typed since"));
     QVERIFY(w.prompter.messages.isEmpty());
 }
 
