@@ -4,7 +4,7 @@
 #   tools/install-deps.sh --package  what tools/make-deb.sh needs besides
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libxlsxwriter-dev
-          libarchive-dev)
+          libarchive-dev libssl-dev)
 # The Hungarian Yes/No buttons and file dialogs; the checks of the menu entry,
 # the file type and the manual pages.
 packages+=(qt6-translations-l10n desktop-file-utils libxml2-utils shared-mime-info groff man-db)

@@ -6,7 +6,6 @@
 #include "platform/logicalpath.h"
 #include "platform/textfile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -14,6 +13,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <openssl/evp.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -39,6 +39,37 @@ const QList<QByteArray>& dataFiles()
     };
     return names;
 }
+
+// SHA-256 through libcrypto, which uses the processor's SHA instructions:
+// Qt's own is about ten times slower, and summing dominated backup and verify.
+class Sha256 {
+public:
+    Sha256() : m_context(EVP_MD_CTX_new())
+    {
+        if (!m_context || EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) != 1)
+            throw std::bad_alloc();
+    }
+    ~Sha256() { EVP_MD_CTX_free(m_context); }
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
+    void addData(const char* bytes, size_t size) { EVP_DigestUpdate(m_context, bytes, size); }
+    [[nodiscard]] QByteArray result()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int size = 0;
+        EVP_DigestFinal_ex(m_context, digest, &size);
+        return QByteArray(reinterpret_cast<const char*>(digest), qsizetype(size));
+    }
+    [[nodiscard]] static QByteArray of(const QByteArray& bytes)
+    {
+        Sha256 hash;
+        hash.addData(bytes.constData(), size_t(bytes.size()));
+        return hash.result();
+    }
+
+private:
+    EVP_MD_CTX* m_context;
+};
 
 // ---- descriptors and plain file reads
 
@@ -367,7 +398,7 @@ private:
         const bool isManifest = name == manifestName;
         if (m_sink && !isManifest)
             m_sink->begin(name, false, int(archive_entry_perm(entry)));
-        QCryptographicHash hash(QCryptographicHash::Sha256);
+        Sha256 hash;
         ReadEntry read;
         QByteArray kept;
         const bool keep = isManifest || isExamination(name);
@@ -382,7 +413,7 @@ private:
                 throw damaged(m_path, QStringLiteral("sérült vagy csonka bejegyzés: %1 (%2)")
                                           .arg(shownName(name), archiveMessage(a)));
             const auto* bytes = static_cast<const char*>(block);
-            hash.addData(QByteArrayView(bytes, qsizetype(size)));
+            hash.addData(bytes, size);
             if (keep && read.size + qint64(size) <= checkedSizeLimit)
                 kept.append(bytes, qsizetype(size));
             read.size += qint64(size);
@@ -582,8 +613,7 @@ bool writeSources(ArchiveWriter& writer, const QList<SourceFile>& sources,
         if (::stat(source.host.constData(), &info) != 0)
             info.st_mode = 0644;
         writer.add(source.name, bytes, info.st_mode, info.st_mtime);
-        manifest += manifestLine(
-            source.name, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), bytes.size());
+        manifest += manifestLine(source.name, Sha256::of(bytes), bytes.size());
         ++summary.files;
         summary.bytes += bytes.size();
         if (progress && !progress(summary.files, total))
@@ -680,8 +710,7 @@ void verifyUnpacked(const QString& archive, const QByteArray& root, const Manife
 {
     for (const QByteArray& name : manifest.order) {
         const QByteArray bytes = readWholeFile(root + '/' + name);
-        if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) !=
-                manifest.lines[name].sum ||
+        if (Sha256::of(bytes) != manifest.lines[name].sum ||
             bytes.size() != manifest.lines[name].size)
             throw damaged(archive, QStringLiteral("a visszaállított fájl eltér a mentéstől: ") +
                                        shownName(name));
