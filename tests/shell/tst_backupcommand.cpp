@@ -38,9 +38,10 @@ void TestBackupCommand::menuItemWritesTheBackupAndReportsIt()
     QVERIFY(prompter.fileDialogs.first().fileName.endsWith(".tar.zst"));
     QCOMPARE(prompter.messages.size(), 1);
     const BackupReport report = VerifyBackup(target);
-    QVERIFY2(prompter.messages.first().startsWith(
-                 QStringLiteral("Biztonsági mentés kész: %1\n%2 fájl, ").arg(target).arg(report.files)),
-             qPrintable(prompter.messages.first()));
+    QVERIFY2(
+        prompter.messages.first().startsWith(
+            QStringLiteral("Biztonsági mentés kész: %1\n%2 fájl, ").arg(target).arg(report.files)),
+        qPrintable(prompter.messages.first()));
 }
 
 void TestBackupCommand::cancelledDialogWritesNothing()
