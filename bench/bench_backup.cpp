@@ -79,9 +79,8 @@ int main(int argc, char* argv[])
 
     const double backup = secondsOf(batch, {"--drive", drive, "backup", "-o", ours});
     const double verify = secondsOf(batch, {"--drive", drive, "verify", ours});
-    const double tarWrite =
-        secondsOf(QStringLiteral("tar"), QStringList{"--zstd", "-cf", theirs} + userFiles(install),
-                  install);
+    const double tarWrite = secondsOf(
+        QStringLiteral("tar"), QStringList{"--zstd", "-cf", theirs} + userFiles(install), install);
     const double tarRead = secondsOf(QStringLiteral("tar"), {"--zstd", "-xOf", theirs});
 
     const qint64 files = QDir(install + QStringLiteral("/archivum")).count() - 2;

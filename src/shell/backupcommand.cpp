@@ -42,9 +42,9 @@ QString BackupCommand::run(QWidget* window)
         });
     } catch (const FileError& error) {
         progress.reset();
-        m_prompter.message(QStringLiteral("A biztonsági mentés nem sikerült: %1: %2")
-                               .arg(error.file().isEmpty() ? target : error.file(),
-                                    error.message()));
+        m_prompter.message(
+            QStringLiteral("A biztonsági mentés nem sikerült: %1: %2")
+                .arg(error.file().isEmpty() ? target : error.file(), error.message()));
         return {};
     }
     progress.reset();
