@@ -14,14 +14,32 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <sys/resource.h>
+
 using namespace vuziri;
 
 namespace {
 
 constexpr int examinationCount = 10000;
 
-double secondsOf(const QString& program, const QStringList& args, const QString& directory = {})
+// Wall time and the processor time of the child (user + system): on a
+// shared machine the first waits for the others, the second does not.
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double childCpuSeconds()
 {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+Timing secondsOf(const QString& program, const QStringList& args, const QString& directory = {})
+{
+    const double cpuBefore = childCpuSeconds();
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
     if (!directory.isEmpty())
@@ -35,7 +53,7 @@ double secondsOf(const QString& program, const QStringList& args, const QString&
                             << process.readAllStandardError();
         qFatal("failed");
     }
-    return timer.nsecsElapsed() / 1e9;
+    return {timer.nsecsElapsed() / 1e9, childCpuSeconds() - cpuBefore};
 }
 
 // What the backup holds, as names for tar.
@@ -50,13 +68,16 @@ QStringList userFiles(const QString& install)
     return names;
 }
 
-QString line(const QString& what, double seconds, double baseline)
+QString line(const QString& what, Timing ours, Timing tar)
 {
-    return QStringLiteral("%1: %2 s; tar --zstd: %3 s; ratio %4 (goal: under 5 s)\n")
+    return QStringLiteral("%1: %2 s (processor %3 s); tar --zstd: %4 s (processor %5 s); "
+                          "ratio %6 (goal: under 5 s)\n")
         .arg(what)
-        .arg(seconds, 0, 'f', 2)
-        .arg(baseline, 0, 'f', 2)
-        .arg(seconds / baseline, 0, 'f', 2);
+        .arg(ours.wall, 0, 'f', 2)
+        .arg(ours.cpu, 0, 'f', 2)
+        .arg(tar.wall, 0, 'f', 2)
+        .arg(tar.cpu, 0, 'f', 2)
+        .arg(ours.wall / tar.wall, 0, 'f', 2);
 }
 
 } // namespace
@@ -77,11 +98,11 @@ int main(int argc, char* argv[])
     const QString ours = drive + QStringLiteral("/mentes.tar.zst");
     const QString theirs = drive + QStringLiteral("/tar.tar.zst");
 
-    const double backup = secondsOf(batch, {"--drive", drive, "backup", "-o", ours});
-    const double verify = secondsOf(batch, {"--drive", drive, "verify", ours});
-    const double tarWrite = secondsOf(
+    const Timing backup = secondsOf(batch, {"--drive", drive, "backup", "-o", ours});
+    const Timing verify = secondsOf(batch, {"--drive", drive, "verify", ours});
+    const Timing tarWrite = secondsOf(
         QStringLiteral("tar"), QStringList{"--zstd", "-cf", theirs} + userFiles(install), install);
-    const double tarRead = secondsOf(QStringLiteral("tar"), {"--zstd", "-xOf", theirs});
+    const Timing tarRead = secondsOf(QStringLiteral("tar"), {"--zstd", "-xOf", theirs});
 
     const qint64 files = QDir(install + QStringLiteral("/archivum")).count() - 2;
     QTextStream(stdout) << QStringLiteral("%1 examinations with their pages; backup %2 MB, "
