@@ -2,7 +2,8 @@
 // run that reads each examination file and writes a page of the same size with
 // plain C stdio, flushed to disk the same way, one file after the other.
 // Usage: bench_rebuild [FOLDER]; the drive is kept in FOLDER when given.
-#include "choices/marking.h"
+#include "samplearchive.h"
+
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
 #include "platform/textfile.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -27,36 +27,6 @@ using namespace vuziri;
 namespace {
 
 constexpr int examinationCount = 5000;
-
-// Two liked and two disliked codes of each series, in both profiles.
-QStringList randomChoices(QRandomGenerator& random)
-{
-    QStringList lines;
-    for (int profile = 0; profile < 2; ++profile) {
-        for (int series = 1; series <= 6; ++series) {
-            auto codes = SeriesCodes(series);
-            std::shuffle(codes.begin(), codes.end(), random);
-            for (int slot = 0; slot < 4; ++slot)
-                lines << codes[std::size_t(slot)];
-        }
-    }
-    return lines;
-}
-
-void writeArchive()
-{
-    QRandomGenerator random(20240305);
-    for (int i = 0; i < examinationCount; ++i) {
-        const QString code = QStringLiteral("V%1").arg(i, 5, 10, QLatin1Char('0'));
-        QStringList lines{code + QStringLiteral("=komp;"), QStringLiteral("Próba Éva %1").arg(i),
-                          QStringLiteral("1970.01.01"),    QStringLiteral("2024.03.05."),
-                          QStringLiteral("Rendelő"),       QStringLiteral("szűrés"),
-                          QStringLiteral("F41"),           QStringLiteral("Dr. Teszt Elek"),
-                          QString::number(i % 2)};
-        lines << randomChoices(random) << QStringLiteral("Megjegyzés.");
-        writeLines(ArchiveFolder() + code.toLower() + QStringLiteral(".szo"), lines);
-    }
-}
 
 double rebuildSeconds(const QString& drive)
 {
@@ -115,7 +85,7 @@ int main(int argc, char* argv[])
     QDir().mkpath(drive);
     Drive::setRoot(drive);
     Installation::layOutIfMissing();
-    writeArchive();
+    writeSampleArchive(examinationCount);
     const QString archive = hostPath(ArchiveFolder());
     const QString html = hostPath(HtmlFolder());
     const QString out = drive + QStringLiteral("/baseline");

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when missing.
+#   tools/install-deps.sh            the build and the tests
+#   tools/install-deps.sh --package  what tools/make-deb.sh needs besides
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libxlsxwriter-dev
-    libreadstat-dev)
-# The Hungarian Yes/No buttons and file dialogs; the check of the menu entry.
-packages+=(qt6-translations-l10n desktop-file-utils)
-# The tests read the exported workbook and the SPSS file back.
-packages+=(unzip pspp)
+    libreadstat-dev libarchive-dev libssl-dev)
+# The Hungarian Yes/No buttons and file dialogs; the checks of the menu entry,
+# the file type and the manual pages.
+packages+=(qt6-translations-l10n desktop-file-utils libxml2-utils shared-mime-info groff man-db)
+# The tests read the exported workbook and the SPSS file back and compare
+# backups with tar.
+packages+=(unzip pspp tar zstd)
+if [ "${1:-}" = "--package" ]; then
+    packages=(dpkg-dev fakeroot lintian file)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

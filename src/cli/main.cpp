@@ -26,6 +26,9 @@ const char* const usage =
     "  vuziri-batch [--drive MAPPA] check FÁJL...\n"
     "  vuziri-batch [--drive MAPPA] export [--with-names] [--xlsx | --sav] [-o KIMENET]\n"
     "  vuziri-batch [--drive MAPPA] export --codebook [-o KIMENET]\n"
+    "  vuziri-batch [--drive MAPPA] backup [-o MENTÉS]\n"
+    "  vuziri-batch [--drive MAPPA] verify MENTÉS\n"
+    "  vuziri-batch [--drive MAPPA] restore MENTÉS\n"
     "\n"
     "--drive MAPPA: a c: meghajtót helyettesítő mappa (alapértelmezés: VUZIRI_DRIVE_C,\n"
     "vagy ~/.local/share/vuziri/drive_c).\n";
@@ -39,6 +42,8 @@ const std::map<QString, Command>& commands()
         {QStringLiteral("evaluate"), b::evaluate}, {QStringLiteral("protocol"), b::protocol},
         {QStringLiteral("index"), b::index},       {QStringLiteral("rebuild"), b::rebuild},
         {QStringLiteral("check"), b::check},       {QStringLiteral("export"), b::exportArchive},
+        {QStringLiteral("backup"), b::backup},     {QStringLiteral("verify"), b::verify},
+        {QStringLiteral("restore"), b::restore},
     };
     return table;
 }
@@ -79,10 +84,14 @@ std::optional<QString> driveProblem(const QStringList& args)
     return std::nullopt;
 }
 
-// check only reads, so it lays out nothing, even on a new drive.
+// check and verify only read, so they lay out nothing, even on a new drive;
+// backup of a missing installation is refused rather than made of the
+// default; restore puts an installation in place itself.
 bool needsInstallation(const QString& command)
 {
-    return command != QLatin1String("check");
+    static const QStringList readers = {QStringLiteral("check"), QStringLiteral("verify"),
+                                        QStringLiteral("backup"), QStringLiteral("restore")};
+    return !readers.contains(command);
 }
 
 int layOutInstallation(QTextStream& err)

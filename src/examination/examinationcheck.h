@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,5 +21,11 @@ struct FormatProblem {
 // "X" and "-", codes not in the catalogue, more than two liked or disliked
 // codes of one series, a picture both liked and disliked.
 [[nodiscard]] QList<FormatProblem> CheckExaminationLines(const QStringList& lines);
+
+// Everything "check" reports of a file's bytes, in line order: the lines as
+// above, NUL bytes and the bytes Windows-1250 leaves undefined, an empty code
+// or one that cannot be a file name, a simplified-entry table with more than
+// 12 marks.
+[[nodiscard]] QList<FormatProblem> CheckExaminationBytes(const QByteArray& bytes);
 
 } // namespace vuziri

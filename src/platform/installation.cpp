@@ -59,7 +59,48 @@ void linkUpperCasePictures(const QString& installHost)
 #endif
 }
 
+// The entry of folder named name without regard to case, else name.
+QString existingEntry(const QString& folder, const QString& name)
+{
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                       QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return name;
+}
+
+QString resolvedBelow(const QString& root, const QString& relative)
+{
+    QString path = root;
+    for (const QString& part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        path += QLatin1Char('/') + existingEntry(path, part);
+    return path;
+}
+
 } // namespace
+
+void Installation::addDefaultsInto(const QString& hostFolder)
+{
+    const bool hasLiterature =
+        QFileInfo(resolvedBelow(hostFolder, QStringLiteral("html/irodalom"))).isDir();
+    QDirIterator it(embeddedRoot, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = source.mid(embeddedRoot.size() + 1);
+        if (hasLiterature && relative.startsWith(QStringLiteral("html/irodalom/")))
+            continue;
+        const QString target = resolvedBelow(hostFolder, relative);
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            continue;
+        ensureFolder(QFileInfo(target).path());
+        copyEmbeddedFile(source, target);
+    }
+    ensureFolder(resolvedBelow(hostFolder, QStringLiteral("archivum")));
+    if (!QFileInfo(hostFolder + QStringLiteral("/PICTURES")).isSymLink())
+        linkUpperCasePictures(hostFolder);
+}
 
 bool Installation::exists()
 {

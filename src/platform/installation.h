@@ -16,6 +16,11 @@ public:
     // there whole, so a failure leaves no half installation behind.
     static int layOutIfMissing();
     [[nodiscard]] static bool exists();
+    // Completes a restored installation in hostFolder: every file of the
+    // default installation that it lacks (names matched without regard to
+    // case), the archivum folder and the PICTURES link. The literature is the
+    // user's: when hostFolder has html/irodalom, no sample page is added.
+    static void addDefaultsInto(const QString& hostFolder);
 };
 
 // The installed pages of the html folder, "000", "index", "info" and

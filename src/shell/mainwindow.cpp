@@ -70,6 +70,10 @@ void MainWindow::buildFileMenu()
     currentProtocolAction = printMenu->addAction(QStringLiteral("&az aktuális VSZ. jegyzőkönyvét"));
     allProtocolsAction = printMenu->addAction(QStringLiteral("az összes &Vuziri jegyzőkönyvet"));
     fileMenu->addSeparator();
+    backupAction = fileMenu->addAction(QStringLiteral("&Biztonsági mentés..."));
+    backupAction->setToolTip(QStringLiteral("egy fájlba menti a vizsgálatokat, a jegyzőkönyveket "
+                                            "és a beállításokat"));
+    fileMenu->addSeparator();
     exitAction = fileMenu->addAction(QStringLiteral("&Kilép"));
     exitAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     // The shortcut works while the menu is closed, so it lives on the window.

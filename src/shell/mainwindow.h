@@ -44,6 +44,7 @@ public:
     QAction* saveAction;
     QAction* currentProtocolAction;
     QAction* allProtocolsAction;
+    QAction* backupAction;
     QAction* exitAction;
     QAction* subjectDataAction;
     QAction* pictureMarkingAction;

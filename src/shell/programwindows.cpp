@@ -48,7 +48,8 @@ ProgramWindows::ProgramWindows(Prompter& prompter)
     : m_prompter(prompter),
       m_saver(m_subject, m_record, prompter, [this] { m_forbiddenName->exec(); }),
       m_commands(m_subject, m_record, prompter,
-                 [this](const QString& caption) { m_main->setWindowTitle(caption); })
+                 [this](const QString& caption) { m_main->setWindowTitle(caption); }),
+      m_backup(prompter)
 {
     createWindows();
     // At program start the notes hold one empty line; a new examination
@@ -111,6 +112,7 @@ void ProgramWindows::connectFileMenu()
     connectGuarded(m_main->currentProtocolAction,
                    [this] { showCurrentProtocol(m_prompter, m_subject); });
     connectGuarded(m_main->allProtocolsAction, [this] { showAllProtocols(m_prompter); });
+    connectGuarded(m_main->backupAction, [this] { (void)m_backup.run(m_main.get()); });
 }
 
 void ProgramWindows::connectOtherMenus()

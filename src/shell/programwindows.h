@@ -7,6 +7,7 @@
 #include "commands/save.h"
 #include "commands/windowlayout.h"
 #include "examination/examinationsubject.h"
+#include "shell/backupcommand.h"
 
 #include <QObject>
 
@@ -57,6 +58,7 @@ public:
     [[nodiscard]] ExaminationSubject& subject() { return m_subject; }
     [[nodiscard]] ExaminationSaver& saver() { return m_saver; }
     [[nodiscard]] ExaminationCommands& commands() { return m_commands; }
+    [[nodiscard]] BackupCommand& backup() { return m_backup; }
     [[nodiscard]] ProgramPassword& password() { return m_password; }
 
     // The ten values that saveWindowLayout writes.
@@ -96,6 +98,7 @@ private:
     PasswordDialog* m_passwordDialog = nullptr;
     ExaminationSaver m_saver;
     ExaminationCommands m_commands;
+    BackupCommand m_backup;
     CommandLine m_commandLine{{}};
 };
 

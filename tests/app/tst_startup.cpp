@@ -46,7 +46,6 @@ private Q_SLOTS:
     void driveThatCannotHoldTheInstallation_data();
     void driveThatCannotHoldTheInstallation();
     void freshDriveIsLaidOut();
-    void desktopEntryIsValid();
 };
 
 void TestStartup::answersBeforeAnyWindow_data()
@@ -109,21 +108,6 @@ void TestStartup::freshDriveIsLaidOut()
     Drive::setRoot(drive.host(QStringLiteral("new/drive_c")));
     QCOMPARE(layOutDrive(), QString());
     QVERIFY(Installation::exists());
-}
-
-void TestStartup::desktopEntryIsValid()
-{
-    const QString validator =
-        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-    if (validator.isEmpty())
-        QSKIP("desktop-file-validate is not installed (package desktop-file-utils)");
-    QProcess process;
-    process.start(validator, {QStringLiteral(VUZIRI_DESKTOP_FILE)});
-    QVERIFY(process.waitForFinished());
-    const QString output =
-        QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-    QCOMPARE(process.exitCode(), 0);
-    QVERIFY2(output.isEmpty(), qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -152,6 +152,8 @@ private Q_SLOTS:
     void checkFindsWhatTheProgramRefuses_data();
     void checkFindsWhatTheProgramRefuses();
     void checkWritesNothing();
+    void backupVerifyRestore();
+    void backupOfNoInstallationLaysNothingOut();
     void fifoLiteraturePageCountsAsMissing();
     void workbookKeepsFormulaLikeTextsAsText();
     void csvIsMarkedUtf8AndFormulaSafe();
@@ -268,6 +270,20 @@ void TestBatch::commands_data()
     QTest::newRow("protocol without file") << QStringList{"protocol"} << 2 << ""
                                            << "Használat:"
                                            << "";
+    QTest::newRow("backup with an empty output name") << QStringList{"backup", "-o", ""} << 2 << ""
+                                                      << "Használat:"
+                                                      << "";
+    QTest::newRow("verify without backup") << QStringList{"verify"} << 2 << ""
+                                           << "Használat:"
+                                           << "";
+    QTest::newRow("restore of two backups")
+        << QStringList{"restore", "a.tar.zst", "b.tar.zst"} << 2 << ""
+        << "Használat:"
+        << "";
+    QTest::newRow("verify of a missing backup")
+        << QStringList{"verify", "c:\\nincs.tar.zst"} << 1 << ""
+        << "nincs.tar.zst: File not found"
+        << "";
     QTest::newRow("empty drive") << QStringList{"--drive", "", "index"} << 2 << ""
                                  << "A --drive mappája nem lehet üres."
                                  << "";
@@ -520,6 +536,56 @@ void TestBatch::checkWritesNothing()
     QVERIFY(run.out.endsWith(": rendben\n"));
     QCOMPARE(QDir(drive.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"vizsgalat.szo"});
+}
+
+void TestBatch::backupVerifyRestore()
+{
+    TempDrive drive;
+    prepareArchive(drive);
+    const Run backup = runBatch(drive, {"backup"});
+    QCOMPARE(backup.exitCode, 0);
+    const QStringList made = QDir(drive.host(QStringLiteral("tarkon")))
+                                 .entryList({QStringLiteral("vuziri-mentes-*.tar.zst")});
+    QCOMPARE(made.size(), 1);
+    const QString file = drive.host(QStringLiteral("tarkon/") + made.first());
+    QVERIFY2(QString::fromUtf8(backup.out).startsWith("Mentve: " + file + " ("),
+             backup.out.constData());
+
+    // The sums hold; check's findings in the short examination files fail it.
+    const Run verify = runBatch(drive, {"verify", file});
+    QCOMPARE(verify.exitCode, 1);
+    QVERIFY2(verify.out.startsWith("archivum/index.szo:2: túl kevés sor"), verify.out.constData());
+    QVERIFY(verify.out.contains("archivum/uj02.szo:"));
+    QVERIFY(verify.out.contains(" fájl, "));
+    QVERIFY(verify.out.contains("minden ellenőrzőösszeg egyezik; a vizsgálati fájlokban "));
+
+    const QString cut = drive.host(QStringLiteral("csonka.tar.zst"));
+    writeBytes(cut, readBytes(file).chopped(100));
+    const Run refused = runBatch(drive, {"restore", cut});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.startsWith(cut + ": sérült vagy csonka"), qPrintable(refused.err));
+    QVERIFY(refused.err.contains("A telepítés nem változott."));
+    QCOMPARE(QDir(drive.host(QStringLiteral("tarkon")))
+                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"vuziri"});
+
+    const Run restored = runBatch(drive, {"restore", file});
+    QCOMPARE(restored.exitCode, 0);
+    QVERIFY2(restored.out.contains("\nVisszaállítva: "), restored.out.constData());
+    QVERIFY(restored.out.contains("A korábbi telepítés megmaradt: "));
+    QCOMPARE(QDir(drive.host(QStringLiteral("tarkon")))
+                 .entryList({QStringLiteral("vuziri-regi-*")}, QDir::Dirs)
+                 .size(),
+             1);
+}
+
+void TestBatch::backupOfNoInstallationLaysNothingOut()
+{
+    TempDrive drive;
+    const Run run = runBatch(drive, {"backup", "-o", drive.host(QStringLiteral("m.tar.zst"))});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("nincs mit menteni"), qPrintable(run.err));
+    QVERIFY(QDir(drive.root()).isEmpty());
 }
 
 void TestBatch::fifoLiteraturePageCountsAsMissing()

@@ -77,7 +77,7 @@ void TestSubjectDataController::cleanup()
 // and Escape ask the close rule first and commit only a close.
 void TestSubjectDataController::closeRule_data()
 {
-    QTest::addColumn<bool>("kesz");
+    QTest::addColumn<bool>("doneButton");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
@@ -88,25 +88,25 @@ void TestSubjectDataController::closeRule_data()
     const QString broken = QStringLiteral("Kiss\nPéter");
     const QString brokenName =
         QStringLiteral("A vizsgált személy neve nem tárolható: sortörést tartalmaz.");
-    for (const bool kesz : {true, false}) {
-        const char* way = kesz ? "Kész" : "close box";
+    for (const bool doneButton : {true, false}) {
+        const char* way = doneButton ? "Kész" : "close box";
         auto row = [&](const char* name) -> QTestData& {
-            return QTest::addRow("%s, %s", way, name) << kesz;
+            return QTest::addRow("%s, %s", way, name) << doneButton;
         };
         row("KB01") << "KB01"
                     << "Minta" << QString() << true << true << false;
         row("typed lower case") << "kb01"
                                 << "Minta" << QString() << true << true << false;
         row("no code") << ""
-                       << "Minta" << noCode << kesz << false << true;
+                       << "Minta" << noCode << doneButton << false << true;
         row("reserved") << "index"
                         << "Minta"
-                        << "Tiltott kód: \"index\"" << kesz << false << true;
+                        << "Tiltott kód: \"index\"" << doneButton << false << true;
         row("a name the file cannot hold")
             << "KB01" << broken << brokenName << false << false << false;
         // Each way stops at its first refusal.
         row("no code and a name the file cannot hold")
-            << "" << broken << (kesz ? brokenName : noCode) << false << false << !kesz;
+            << "" << broken << (doneButton ? brokenName : noCode) << false << false << !doneButton;
     }
     QTest::newRow("Kész, a code outside Windows-1250")
         << true << "KБ01"
@@ -124,7 +124,7 @@ void TestSubjectDataController::closeRule_data()
 
 void TestSubjectDataController::closeRule()
 {
-    QFETCH(bool, kesz);
+    QFETCH(bool, doneButton);
     QFETCH(QString, code);
     QFETCH(QString, name);
     QFETCH(QString, message);
@@ -137,7 +137,7 @@ void TestSubjectDataController::closeRule()
     d.controller.editCode(code);
     d.controller.editName(name);
     d.controller.chooseSex(Sex::Girl);
-    const bool closed = kesz ? d.controller.confirmFields() : d.controller.confirmOnClose();
+    const bool closed = doneButton ? d.controller.confirmFields() : d.controller.confirmOnClose();
     QCOMPARE(closed, closes);
     QCOMPARE(d.prompter.messages, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(d.subject.data().name, committed ? name : QStringLiteral("Név Nélkül"));

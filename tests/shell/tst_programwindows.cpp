@@ -114,6 +114,8 @@ void TestProgramWindows::menusReadAsDesigned_data()
                                          "> &az aktuális VSZ. jegyzőkönyvét",
                                          "> az összes &Vuziri jegyzőkönyvet",
                                          "-",
+                                         "&Biztonsági mentés...",
+                                         "-",
                                          "&Kilép"};
     QTest::newRow("examination") << 1 << "Vizsgálat"
                                  << QStringList{"&Szem. adatok", "&Tesztfelvétel",
@@ -194,8 +196,9 @@ void TestProgramWindows::everyCommandIsReachedOnceTheGateOpens()
     for (QAction* item :
          {window.newAction, window.openAction, window.subjectDataAction,
           window.pictureMarkingAction, window.simplifiedEntryAction, window.saveAction,
-          window.currentProtocolAction, window.allProtocolsAction, window.exitAction,
-          window.notesAction, window.passwordAction, window.aboutAction, window.literatureAction})
+          window.currentProtocolAction, window.allProtocolsAction, window.backupAction,
+          window.exitAction, window.notesAction, window.passwordAction, window.aboutAction,
+          window.literatureAction})
         QVERIFY2(item->isEnabled(), qPrintable(item->text()));
 }
 
