@@ -6,6 +6,9 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config li
 packages+=(qt6-translations-l10n desktop-file-utils)
 # The tests read the exported workbook back.
 packages+=(unzip)
+# The PDF protocol: its font (every Hungarian letter) and, for the tests, the
+# tools that read a PDF back.
+packages+=(fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
