@@ -6,6 +6,7 @@
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
 #include "platform/logicalpath.h"
+#include "platform/prompter.h"
 #include "platform/textfile.h"
 #include "report/protocolpage.h"
 #include "scoring/keys.h"
@@ -691,6 +692,14 @@ void ProtocolLayout::paint(QPainter& painter)
 }
 
 } // namespace
+
+void ShowProtocolPdf(Prompter& prompter, const ExaminationSubject& subject,
+                     const ChoiceRecord& record)
+{
+    const QString path = ProtocolPdfPath(subject.code());
+    WriteProtocolPdf(path, subject, record);
+    prompter.openDocument(path);
+}
 
 bool PrepareReportFont()
 {

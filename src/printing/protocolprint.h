@@ -9,6 +9,7 @@ namespace vuziri {
 
 class ChoiceRecord;
 class ExaminationSubject;
+class Prompter;
 
 // The protocol of one examination for paper: the protocol page's sections in
 // its order, with the profile picture, on pages that carry the code and
@@ -32,6 +33,11 @@ void WriteProtocolPdf(const QString& path, const ExaminationSubject& subject,
 // The html folder + the code with A to Z in lower case + ".pdf", beside the
 // protocol page. A code that cannot be a file name throws FileError.
 [[nodiscard]] QString ProtocolPdfPath(const QString& code);
+
+// "az aktuális VSZ. jegyzőkönyve &PDF-ben": writes the PDF of the examination
+// as it stands beside its protocol page and hands it to the desktop's viewer.
+void ShowProtocolPdf(Prompter& prompter, const ExaminationSubject& subject,
+                     const ChoiceRecord& record);
 
 // Makes the report font (DejaVu Sans) known to the font database; call once
 // on the main thread before painting on others. True when it is available.

@@ -70,6 +70,10 @@ void TSDIAppForm::buildFileMenu()
     bngszvel1 = printMenu->addAction(QStringLiteral("&az aktuális VSZ. jegyzőkönyvét"));
     azsszesVuzirijegyzknyvet1 =
         printMenu->addAction(QStringLiteral("az összes &Vuziri jegyzőkönyvet"));
+    protocolPdfItem =
+        printMenu->addAction(QStringLiteral("az aktuális VSZ. jegyzőkönyve &PDF-ben"));
+    printProtocolItem =
+        printMenu->addAction(QStringLiteral("az aktuális VSZ. jegyzőkönyvének &nyomtatása..."));
     fileMenu->addSeparator();
     ExitItem = fileMenu->addAction(QStringLiteral("&Kilép"));
     ExitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));

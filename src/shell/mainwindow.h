@@ -44,6 +44,8 @@ public:
     QAction* SaveItem;
     QAction* bngszvel1;
     QAction* azsszesVuzirijegyzknyvet1;
+    QAction* protocolPdfItem;
+    QAction* printProtocolItem;
     QAction* ExitItem;
     QAction* Szemadatok1;
     QAction* N4;

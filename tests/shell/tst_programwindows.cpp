@@ -120,6 +120,8 @@ void TestProgramWindows::menusReadAsDesigned_data()
                                          "&Nyomtat - olvas",
                                          "> &az aktuális VSZ. jegyzőkönyvét",
                                          "> az összes &Vuziri jegyzőkönyvet",
+                                         "> az aktuális VSZ. jegyzőkönyve &PDF-ben",
+                                         "> az aktuális VSZ. jegyzőkönyvének &nyomtatása...",
                                          "-",
                                          "&Kilép"};
     QTest::newRow("examination") << 1 << "Vizsgálat"
@@ -201,8 +203,9 @@ void TestProgramWindows::everyCommandIsReachedOnceTheGateOpens()
     program.type(installedPassword);
     for (QAction* item : {window.NewItem, window.OpenItem, window.Szemadatok1, window.N4,
                           window.Egyszerstettbevitel1, window.SaveItem, window.bngszvel1,
-                          window.azsszesVuzirijegyzknyvet1, window.ExitItem,
-                          window.avizsglatvezetvlemnye1, window.jelsz1, window.About1, window.gyw1})
+                          window.azsszesVuzirijegyzknyvet1, window.protocolPdfItem,
+                          window.printProtocolItem, window.ExitItem, window.avizsglatvezetvlemnye1,
+                          window.jelsz1, window.About1, window.gyw1})
         QVERIFY2(item->isEnabled(), qPrintable(item->text()));
 }
 
