@@ -222,7 +222,7 @@ private:
     }
     void heading(const QString& s, const QColor& colour = Qt::black);
     void paragraph(const QString& s, const QFont& f, qreal indent = 0,
-                   const QColor& colour = Qt::black);
+                   const QColor& colour = Qt::black, bool keepWithNext = false);
     void textBlocks(const QString& title, const QList<TextBlock>& blocks);
 
     void titleSection();
@@ -285,13 +285,17 @@ void ProtocolLayout::heading(const QString& s, const QColor& colour)
     }
 }
 
-void ProtocolLayout::paragraph(const QString& s, const QFont& f, qreal indent, const QColor& colour)
+void ProtocolLayout::paragraph(const QString& s, const QFont& f, qreal indent, const QColor& colour,
+                               bool keepWithNext)
 {
     for (const QString& line : wrap(s, f, m_contentWidth - indent)) {
-        add(lineHeight(f), [this, f, line, indent, colour](QPainter& p, qreal top) {
-            p.setPen(colour);
-            text(p, f, margin + indent, top, line);
-        });
+        add(
+            lineHeight(f),
+            [this, f, line, indent, colour](QPainter& p, qreal top) {
+                p.setPen(colour);
+                text(p, f, margin + indent, top, line);
+            },
+            keepWithNext);
     }
 }
 
@@ -633,7 +637,7 @@ void ProtocolLayout::build()
     reactionsTable();
     profilePicture();
     heading(QStringLiteral("!!!"));
-    paragraph(m_content.warningHeading, m_bold, 0, dislikedSign);
+    paragraph(m_content.warningHeading, m_bold, 0, dislikedSign, true);
     paragraph(m_content.warningText, m_body);
     textBlocks(QStringLiteral("ismétlődő pozíciók:"), m_content.repeatedPositions);
     textBlocks(QStringLiteral("ismétlődő konstellációk:"), m_content.repeatedConstellations);
