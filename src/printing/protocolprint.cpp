@@ -181,6 +181,9 @@ private:
         // would come back from the PDF as one sign, and "profil" would not
         // be found in it. A 64th of a device pixel is the least that counts.
         f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 32);
+        // Hinting fits glyphs to a screen's pixels; on paper it only costs
+        // time (most of a document's, in the font's byte code).
+        f.setHintingPreference(QFont::PreferNoHinting);
         return QFont(f, &m_device);
     }
     qreal mm(qreal value) const { return value * m_unit; }
