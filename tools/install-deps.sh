@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when missing.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libxlsxwriter-dev)
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libxlsxwriter-dev
+    libreadstat-dev)
 # The Hungarian Yes/No buttons and file dialogs; the check of the menu entry.
 packages+=(qt6-translations-l10n desktop-file-utils)
-# The tests read the exported workbook back.
-packages+=(unzip)
+# The tests read the exported workbook and the SPSS file back.
+packages+=(unzip pspp)
 # The PDF protocol: its font (every Hungarian letter) and, for the tests, the
 # tools that read a PDF back.
 packages+=(fonts-dejavu-core poppler-utils)

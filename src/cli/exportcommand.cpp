@@ -1,5 +1,8 @@
 #include "cli/batch.h"
+#include "cli/codebook.h"
+#include "cli/exportcolumns.h"
 #include "cli/spreadsheet.h"
+#include "cli/spssfile.h"
 #include "commands/loadedexamination.h"
 #include "platform/fileerror.h"
 #include "platform/logicalpath.h"
@@ -20,13 +23,9 @@ QString csvField(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-// The reactions and constellations at the end of a row are the program's own
-// signs ("+!", "-", "(0;-)"); only the typed texts before them can hold
-// something a spreadsheet would take for a formula.
-constexpr qsizetype signColumns = 2 * FactorCount + 2 * VectorCount;
-
 // A typed text that starts like a formula gets a leading apostrophe, so that a
-// spreadsheet shows it instead of evaluating it.
+// spreadsheet shows it instead of evaluating it. The program's own signs
+// ("+!", "-", "(0;-)"), numbers and lists are written as they are.
 QString formulaSafe(const QString& text)
 {
     static const QString starts = QStringLiteral("=+-@\t\r");
@@ -35,80 +34,175 @@ QString formulaSafe(const QString& text)
     return text;
 }
 
-QString csvRow(const QStringList& fields)
+bool isTyped(ColumnKind kind)
+{
+    return kind == ColumnKind::Typed || kind == ColumnKind::Date;
+}
+
+QString csvRow(const QStringList& fields, const QList<ColumnKind>& kinds)
 {
     QStringList quoted;
-    const qsizetype typed = fields.size() - signColumns;
     for (qsizetype i = 0; i < fields.size(); ++i)
-        quoted << csvField(i < typed ? formulaSafe(fields.at(i)) : fields.at(i));
+        quoted << csvField(isTyped(kinds.at(i)) ? formulaSafe(fields.at(i)) : fields.at(i));
     return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
-QByteArray csvText(const QStringList& header, const QList<QStringList>& rows)
+QByteArray csvText(const QStringList& header, const QList<ColumnKind>& kinds,
+                   const QList<QStringList>& rows)
 {
     // The byte-order mark lets spreadsheet programs read the accents as UTF-8.
-    QString text = QStringLiteral("\uFEFF") + csvRow(header);
+    QString text = QStringLiteral("\uFEFF") +
+                   csvRow(header, QList<ColumnKind>(header.size(), ColumnKind::Own));
     for (const QStringList& fields : rows)
-        text += csvRow(fields);
+        text += csvRow(fields, kinds);
     return text.toUtf8();
 }
 
-QStringList header(bool withNames)
+QList<ColumnKind> kindsOf(const QList<ExportColumn>& columns)
 {
-    QStringList fields{QStringLiteral("fájl"), QStringLiteral("kód")};
-    if (withNames)
-        fields << QStringLiteral("név") << QStringLiteral("születési idő");
-    fields << QStringLiteral("bevitel") << QStringLiteral("nem")
-           << QStringLiteral("vizsgálat időpontja") << QStringLiteral("vizsgálat helye")
-           << QStringLiteral("vizsgálatvezető") << QStringLiteral("vizsgálat célja")
-           << QStringLiteral("feltételezett diagnózis");
-    for (const QString& profile : {QStringLiteral("I."), QStringLiteral("II.")}) {
-        for (int f = 0; f < FactorCount; ++f)
-            fields << profile + QLatin1Char(' ') + factorText(f);
-    }
-    for (const QString& profile : {QStringLiteral("I."), QStringLiteral("II.")}) {
-        for (const Vector& vector : vectors())
-            fields << profile + QLatin1Char(' ') + vector.caption;
-    }
-    return fields;
+    QList<ColumnKind> kinds;
+    for (const ExportColumn& column : columns)
+        kinds << column.kind;
+    return kinds;
 }
 
-QStringList row(const QString& name, const LoadedExamination& loaded, bool withNames)
+// The verified constellations of one examination; a reference file that
+// cannot be read leaves the column empty and is reported once, not per row.
+QString verifiedOrEmpty(const LoadedExamination& loaded, Streams& io, bool& reported, int& failed)
 {
-    const SubjectData& d = loaded.subject.data();
-    QStringList fields{name, loaded.subject.code()};
-    if (withNames)
-        fields << d.name << d.birthDate;
-    fields << entryModeMarker(loaded.record.entryMode())
-           << (d.sex == Sex::Boy ? QStringLiteral("fiú") : QStringLiteral("lány"))
-           << d.examinationDate << d.place << d.examiner << d.aim << d.diagnosis;
-    const Evaluation& evaluation = loaded.record.evaluation();
-    for (const auto& reactions : evaluation.factorReaction)
-        fields << QStringList(reactions.begin(), reactions.end());
-    for (const auto& constellations : evaluation.vectorConstellation)
-        fields << QStringList(constellations.begin(), constellations.end());
-    return fields;
+    try {
+        return verifiedText(loaded);
+    } catch (const FileError& error) {
+        if (!reported) {
+            io.err << InstallRoot() << QStringLiteral("font_kon.txt: ") << error.message()
+                   << QStringLiteral(" (a klinikailag igazolt konstellációk)") << Qt::endl;
+            reported = true;
+            ++failed;
+        }
+        return {};
+    }
 }
 
-QList<QStringList> archiveRows(const QStringList& files, bool withNames, Streams& io, int& failed)
+using ExaminationVisitor = std::function<void(const QString& name, const LoadedExamination&)>;
+
+// Reads every archive file in turn; one that cannot be read is reported by
+// name and left out, and the others go on.
+void forEachExamination(const QStringList& files, Streams& io, int& failed,
+                        const ExaminationVisitor& visit)
 {
-    QList<QStringList> rows;
     for (const QString& name : files) {
         const QString file = ArchiveFolder() + name;
         try {
             const LoadedExamination loaded(file);
-            rows << row(name, loaded, withNames);
+            visit(name, loaded);
         } catch (const FileError& error) {
             io.err << failureLine(file, error, {}) << Qt::endl;
             ++failed;
         }
     }
+}
+
+QList<QStringList> archiveRows(const QStringList& files, const QList<ExportColumn>& columns,
+                               Streams& io, int& failed)
+{
+    QList<QStringList> rows;
+    bool verifiedReported = false;
+    forEachExamination(
+        files, io, failed, [&](const QString& name, const LoadedExamination& loaded) {
+            const QString verified = verifiedOrEmpty(loaded, io, verifiedReported, failed);
+            rows << exportRow(columns, RowSource{name, loaded, verified});
+        });
     return rows;
 }
 
-bool wantsWorkbook(bool xlsxFlag, const std::optional<QString>& output)
+// A text that an SPSS string cannot hold is left empty and reported: cut
+// short, it would pass for the whole text.
+QVariant spssValue(const StatisticsVariable& variable, const RowSource& source, Streams& io,
+                   int& failed)
 {
-    return xlsxFlag || (output && output->endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive));
+    const QVariant value = variable.value(source);
+    if (variable.type != VariableType::Text)
+        return value;
+    const qsizetype bytes = value.toString().toUtf8().size();
+    if (bytes <= spssStringLimit)
+        return value;
+    io.err << ArchiveFolder() + source.file
+           << QStringLiteral(": %1: %2 bájt, az SPSS-fájl legfeljebb %3 bájtot tart meg egy "
+                             "szövegben; a mező üresen marad.")
+                  .arg(variable.label)
+                  .arg(bytes)
+                  .arg(spssStringLimit)
+           << Qt::endl;
+    ++failed;
+    return QString();
+}
+
+QList<QVariantList> archiveCases(const QStringList& files,
+                                 const QList<StatisticsVariable>& variables, Streams& io,
+                                 int& failed)
+{
+    QList<QVariantList> cases;
+    const QString noVerified;
+    forEachExamination(files, io, failed,
+                       [&](const QString& name, const LoadedExamination& loaded) {
+                           const RowSource source{name, loaded, noVerified};
+                           QVariantList values;
+                           for (const StatisticsVariable& variable : variables)
+                               values << spssValue(variable, source, io, failed);
+                           cases << values;
+                       });
+    return cases;
+}
+
+enum class ExportFormat { Csv, Xlsx, Sav, Codebook };
+
+struct ExportOptions {
+    ExportFormat format = ExportFormat::Csv;
+    bool withNames = false;
+    std::optional<QString> output;
+};
+
+bool endsWith(const std::optional<QString>& output, const char* suffix)
+{
+    return output && output->endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+}
+
+// The format from its flag or else from the output's name; two flags are
+// wrong usage.
+std::optional<ExportOptions> exportOptions(QStringList args)
+{
+    ExportOptions options;
+    bool wrongUsage = false;
+    options.withNames = takeFlag(args, QStringLiteral("--with-names"));
+    const bool xlsx = takeFlag(args, QStringLiteral("--xlsx"));
+    const bool sav = takeFlag(args, QStringLiteral("--sav"));
+    const bool codebook = takeFlag(args, QStringLiteral("--codebook"));
+    options.output = takeOption(args, QStringLiteral("-o"), wrongUsage);
+    if (wrongUsage || !args.isEmpty() || int(xlsx) + int(sav) + int(codebook) > 1)
+        return std::nullopt;
+    if (codebook)
+        options.format = ExportFormat::Codebook;
+    else if (sav || (!xlsx && endsWith(options.output, ".sav")))
+        options.format = ExportFormat::Sav;
+    else if (xlsx || endsWith(options.output, ".xlsx"))
+        options.format = ExportFormat::Xlsx;
+    return options;
+}
+
+QByteArray exportBytes(const ExportOptions& options, Streams& io, int& failed)
+{
+    if (options.format == ExportFormat::Codebook)
+        return codebookText().toUtf8();
+    const QStringList files = listFolder(ArchiveFolder(), QStringLiteral("*.szo"));
+    if (options.format == ExportFormat::Sav) {
+        const QList<StatisticsVariable> variables = statisticsVariables(options.withNames);
+        return spssFile(variables, archiveCases(files, variables, io, failed));
+    }
+    const QList<ExportColumn> columns = exportColumns(options.withNames);
+    const QList<QStringList> rows = archiveRows(files, columns, io, failed);
+    return options.format == ExportFormat::Xlsx
+               ? xlsxWorkbook(exportHeader(columns), kindsOf(columns), rows)
+               : csvText(exportHeader(columns), kindsOf(columns), rows);
 }
 
 bool toStandardOutput(const std::optional<QString>& output)
@@ -120,22 +214,16 @@ bool toStandardOutput(const std::optional<QString>& output)
 
 int exportArchive(QStringList args, Streams& io)
 {
-    bool wrongUsage = false;
-    const bool withNames = takeFlag(args, QStringLiteral("--with-names"));
-    const bool xlsxFlag = takeFlag(args, QStringLiteral("--xlsx"));
-    const std::optional<QString> output = takeOption(args, QStringLiteral("-o"), wrongUsage);
-    if (wrongUsage || !args.isEmpty())
+    const std::optional<ExportOptions> options = exportOptions(args);
+    if (!options)
         return WrongUsage;
+    const std::optional<QString>& output = options->output;
     int failed = 0;
     const QString purpose = QStringLiteral("a kivonat kimenete");
     try {
         if (!toStandardOutput(output))
             checkOutputTarget(*output);
-        const QStringList files = listFolder(ArchiveFolder(), QStringLiteral("*.szo"));
-        const QList<QStringList> rows = archiveRows(files, withNames, io, failed);
-        const QByteArray bytes = wantsWorkbook(xlsxFlag, output)
-                                     ? xlsxWorkbook(header(withNames), rows)
-                                     : csvText(header(withNames), rows);
+        const QByteArray bytes = exportBytes(*options, io, failed);
         if (toStandardOutput(output))
             writeRaw(io, bytes);
         else

@@ -1,5 +1,6 @@
 #include "cli/spreadsheet.h"
 
+#include "examination/subjectdates.h"
 #include "platform/fileerror.h"
 
 #include <QFile>
@@ -21,33 +22,76 @@ FileError workbookError(lxw_error error)
                          .arg(QString::fromUtf8(lxw_strerror(error))));
 }
 
-void writeRow(lxw_worksheet* sheet, lxw_row_t row, const QStringList& cells, lxw_format* format,
-              std::vector<double>& widths)
+struct Formats {
+    lxw_format* header;
+    lxw_format* date;
+};
+
+void check(lxw_error error)
 {
-    for (qsizetype column = 0; column < cells.size(); ++column) {
-        const QByteArray text = cells.at(column).toUtf8();
-        // A text cell: libxlsxwriter writes it as a shared string, never a formula.
-        const lxw_error error =
-            worksheet_write_string(sheet, row, lxw_col_t(column), text.constData(), format);
-        if (error != LXW_NO_ERROR)
-            throw workbookError(error);
-        if (std::size_t(column) >= widths.size())
-            widths.resize(std::size_t(column) + 1, 0);
-        widths[std::size_t(column)] =
-            std::max(widths[std::size_t(column)], double(cells.at(column).size()));
+    if (error != LXW_NO_ERROR)
+        throw workbookError(error);
+}
+
+void writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const QString& text,
+               ColumnKind kind, const Formats& formats)
+{
+    if (kind == ColumnKind::Number && !text.isEmpty()) {
+        bool isNumber = false;
+        const double number = text.toDouble(&isNumber);
+        if (isNumber)
+            return check(worksheet_write_number(sheet, row, column, number, nullptr));
+    }
+    if (kind == ColumnKind::Date) {
+        // A date that cannot be read stays the text it is, never a guess.
+        const QDate date = readDateText(text);
+        if (date.isValid()) {
+            lxw_datetime value{date.year(), date.month(), date.day(), 0, 0, 0};
+            return check(worksheet_write_datetime(sheet, row, column, &value, formats.date));
+        }
+    }
+    // A text cell: libxlsxwriter writes it as a shared string, never a formula.
+    check(worksheet_write_string(sheet, row, column, text.toUtf8().constData(), nullptr));
+}
+
+void widen(std::vector<double>& widths, qsizetype column, const QString& text)
+{
+    if (std::size_t(column) >= widths.size())
+        widths.resize(std::size_t(column) + 1, 0);
+    widths[std::size_t(column)] = std::max(widths[std::size_t(column)], double(text.size()));
+}
+
+void writeHeader(lxw_worksheet* sheet, const QStringList& header, const Formats& formats,
+                 std::vector<double>& widths)
+{
+    for (qsizetype column = 0; column < header.size(); ++column) {
+        check(worksheet_write_string(sheet, 0, lxw_col_t(column),
+                                     header.at(column).toUtf8().constData(), formats.header));
+        widen(widths, column, header.at(column));
     }
 }
 
-void fillSheet(lxw_workbook* book, const QStringList& header, const QList<QStringList>& rows)
+void fillSheet(lxw_workbook* book, const QStringList& header, const QList<ColumnKind>& kinds,
+               const QList<QStringList>& rows)
 {
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Vuziri");
-    lxw_format* bold = workbook_add_format(book);
-    format_set_bold(bold);
+    Formats formats{workbook_add_format(book), workbook_add_format(book)};
+    format_set_bold(formats.header);
+    format_set_num_format(formats.date, "yyyy.mm.dd.");
     std::vector<double> widths;
-    writeRow(sheet, 0, header, bold, widths);
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        writeRow(sheet, lxw_row_t(i + 1), rows.at(i), nullptr, widths);
+    writeHeader(sheet, header, formats, widths);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QStringList& cells = rows.at(i);
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            writeCell(sheet, lxw_row_t(i + 1), lxw_col_t(column), cells.at(column),
+                      kinds.value(column, ColumnKind::Typed), formats);
+            widen(widths, column, cells.at(column));
+        }
+    }
     worksheet_freeze_panes(sheet, 1, 0);
+    if (!header.isEmpty())
+        check(worksheet_autofilter(sheet, 0, 0, lxw_row_t(rows.size()),
+                                   lxw_col_t(header.size() - 1)));
     for (std::size_t column = 0; column < widths.size(); ++column) {
         const double width = std::min(widths[column] + 2, maximumWidth);
         worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column), width, nullptr);
@@ -56,7 +100,8 @@ void fillSheet(lxw_workbook* book, const QStringList& header, const QList<QStrin
 
 } // namespace
 
-QByteArray xlsxWorkbook(const QStringList& header, const QList<QStringList>& rows)
+QByteArray xlsxWorkbook(const QStringList& header, const QList<ColumnKind>& kinds,
+                        const QList<QStringList>& rows)
 {
     // The library writes to a file by name; the caller then writes the bytes
     // where they belong, atomically, or to the standard output.
@@ -68,7 +113,7 @@ QByteArray xlsxWorkbook(const QStringList& header, const QList<QStringList>& row
     if (!book)
         throw FileError(QStringLiteral("a munkafüzet nem hozható létre"));
     try {
-        fillSheet(book, header, rows);
+        fillSheet(book, header, kinds, rows);
     } catch (...) {
         workbook_close(book);
         throw;

@@ -84,6 +84,31 @@ QString ReactionCode(const QString& reaction)
     return {};
 }
 
+const std::array<ReactionNumber, 9>& ReactionNumbers()
+{
+    static const std::array<ReactionNumber, 9> numbers = {{
+        {QStringLiteral("-!!"), -3},
+        {QStringLiteral("-!"), -2},
+        {QStringLiteral("-"), -1},
+        {QStringLiteral("0"), 0},
+        {QStringLiteral("+"), 1},
+        {QStringLiteral("+!"), 2},
+        {QStringLiteral("+!!"), 3},
+        {QStringLiteral("+/-"), 10},
+        {QStringLiteral("+/-!"), 11},
+    }};
+    return numbers;
+}
+
+std::optional<int> ReactionNumberOf(const QString& reaction)
+{
+    for (const ReactionNumber& entry : ReactionNumbers()) {
+        if (entry.reaction == reaction)
+            return entry.number;
+    }
+    return std::nullopt;
+}
+
 QString FactorPage(const QString& factorKey, const QString& reaction)
 {
     return QStringLiteral("irodalom\\") + factorKey + QLatin1Char('_') + ReactionCode(reaction) +

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <array>
+#include <optional>
+
 // Text rules that turn reactions and constellations into what the reports
 // need: plain signs, sign pictures, interpretation codes and page names.
 namespace vuziri {
@@ -26,6 +29,18 @@ struct ConstellationParts {
 
 // "m", "p", "pm", "n" for the nine reaction texts; empty for any other text.
 [[nodiscard]] QString ReactionCode(const QString& reaction);
+
+struct ReactionNumber {
+    QString reaction;
+    int number;
+};
+// The numbers under which statistics files store the nine reactions: the
+// one-sided ones on a scale from -3 ("-!!") through 0 to 3 ("+!!"), the
+// two-sided ones apart from it (10 "+/-", 11 "+/-!"), so that they are never
+// averaged into the scale by accident. Files and codebooks rely on these.
+[[nodiscard]] const std::array<ReactionNumber, 9>& ReactionNumbers();
+// The number of a reaction text; none for any other text.
+[[nodiscard]] std::optional<int> ReactionNumberOf(const QString& reaction);
 
 // "irodalom\" + factor key + "_" + code + ".htm": "irodalom\hy_pm.htm".
 [[nodiscard]] QString FactorPage(const QString& factorKey, const QString& reaction);

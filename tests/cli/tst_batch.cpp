@@ -1,3 +1,4 @@
+#include "support/batchrun.h"
 #include "support/minilibrary.h"
 
 #include "platform/textfile.h"
@@ -23,31 +24,9 @@ namespace {
 
 const QString archive = QStringLiteral("tarkon/vuziri/archivum/");
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run finish(QProcess& process)
-{
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, {}, QStringLiteral("vuziri-batch did not finish")};
-    }
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-Run runBatch(const TempDrive& drive, const QStringList& args, const QString& outputFile = {})
-{
-    QProcess process;
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(VUZIRI_BATCH_PATH), QStringList{"--drive", drive.root()} + args);
-    return finish(process);
-}
+using testing::finish;
+using testing::Run;
+using testing::runBatch;
 
 // A shell command line, for arguments that are bytes rather than text; $0 is
 // the tool, $1 the drive.
@@ -105,6 +84,23 @@ QByteArray examination(const QByteArray& firstLine, const QByteArray& place = "R
     return lines.join('\n');
 }
 
+// kb01.szo with the birth date and the examination date given.
+QByteArray withDates(const QByteArray& birthDate, const QByteArray& examinationDate)
+{
+    QList<QByteArray> lines = fixture(QStringLiteral("protocol/kb01.szo")).split('\n');
+    lines[2] = birthDate + '\r';
+    lines[3] = examinationDate + '\r';
+    return lines.join('\n');
+}
+
+QByteArray unzipPart(const QString& book, const QString& name)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {"-p", book, name});
+    unzip.waitForFinished();
+    return unzip.readAllStandardOutput();
+}
+
 // A simplified-entry file whose first "+" table holds the given marks.
 QByteArray simplifiedEntry(int marksOfFirstTable)
 {
@@ -153,6 +149,10 @@ private Q_SLOTS:
     void fifoLiteraturePageCountsAsMissing();
     void workbookKeepsFormulaLikeTextsAsText();
     void csvIsMarkedUtf8AndFormulaSafe();
+    void ageIsLeftEmptyWhenADateCannotBeRead_data();
+    void ageIsLeftEmptyWhenADateCannotBeRead();
+    void workbookHoldsRealDatesNumbersAndAFilter();
+    void missingVerifiedListLeavesOnlyItsColumnEmpty();
     void pdfBesideTheProtocolsWithoutADisplay();
     void pdfIntoAFolder();
     void pdfFailuresNameTheFileAndLeaveNothingHalfWritten_data();
@@ -251,7 +251,9 @@ void TestBatch::commands_data()
         << QStringList{"export"} << 0
         << "kb01.szo,KB01,komp,lány,2024.03.05.,Rendelő & labor,Dr. Teszt Elek,szűrés,"
            "\"F41 \"\"szorongás\"\"\",+!,+,+,+,-!,-!,-,0,+,+,+,0,-,0,0,-,"
-           "(+!;+),(+;+),(-!;-!),(-;0),(+;+),(+;0),(-;0),(0;-)"
+           "(+!;+),(+;+),(-!;-!),(-;0),(+;+),(+;0),(-;0),(0;-),"
+           "4,0,3,0,2,0,2,0,0,4,0,4,0,3,1,1,2,0,2,0,2,0,0,0,0,3,0,0,0,0,0,2,"
+           "54,\"h, s, e, k\",S,S = (+;+); SCH = (-;0)"
         << ""
         << "";
     QTest::newRow("export with names into a file")
@@ -577,95 +579,183 @@ void TestBatch::csvIsMarkedUtf8AndFormulaSafe()
     QVERIFY(run.out.contains(",+!,+,+,+,-!,-!,-,0,"));
 }
 
-void TestBatch::pdfBesideTheProtocolsWithoutADisplay()
+void TestBatch::ageIsLeftEmptyWhenADateCannotBeRead_data()
 {
+    QTest::addColumn<QByteArray>("birthDate");
+    QTest::addColumn<QByteArray>("examinationDate");
+    QTest::addColumn<QByteArray>("age");
+    QTest::newRow("both readable")
+        << QByteArray("1990.3.5.") << QByteArray("2024.3.4.") << QByteArray("33");
+    QTest::newRow("on the birthday")
+        << QByteArray("1990. 03. 05.") << QByteArray("2024-03-05") << QByteArray("34");
+    QTest::newRow("birth date unreadable")
+        << QByteArray("1990 tavasz") << QByteArray("2024.3.5.") << QByteArray();
+    QTest::newRow("month first is not guessed")
+        << QByteArray("03/05/1990") << QByteArray("2024.3.5.") << QByteArray();
+    QTest::newRow("examination date empty")
+        << QByteArray("1990.3.5.") << QByteArray() << QByteArray();
+    QTest::newRow("examination before birth")
+        << QByteArray("2024.3.5.") << QByteArray("1990.3.5.") << QByteArray();
+}
+
+// The age comes after the 32 counts; the three texts of what repeats follow.
+void TestBatch::ageIsLeftEmptyWhenADateCannotBeRead()
+{
+    QFETCH(QByteArray, birthDate);
+    QFETCH(QByteArray, examinationDate);
+    QFETCH(QByteArray, age);
     TempDrive drive;
-    prepareArchive(drive);
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VUZIRI_BATCH_PATH),
-                  {"--drive", drive.root(), "pdf", drive.host(archive + "kb01.szo"),
-                   drive.host(archive + "uj02.szo")});
-    const Run run = finish(process);
+    testing::writeMiniLibrary(drive);
+    drive.writeFile(archive + "kb01.szo", withDates(birthDate, examinationDate));
+    const Run run = runBatch(drive, {"export"});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.err, QString()); // no word of the missing display or session
-    QVERIFY2(run.out.contains("Elk\xc3\xa9sz\xc3\xbclt: c:\\tarkon\\vuziri\\html\\kb01.pdf"),
-             run.out.constData());
-    const QString kb01 = drive.host("tarkon/vuziri/html/kb01.pdf");
-    const QString text = testing::pdfFileText(kb01);
-    QVERIFY2(text.contains(QStringLiteral("Lányoknál")), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("1/")));
-    QVERIFY(testing::pdfFileText(drive.host("tarkon/vuziri/html/uj02.pdf"))
-                .contains(QStringLiteral("UJ02")));
+    QVERIFY2(
+        run.out.contains(",3,0,0,0,0,0,2," + age + ",\"h, s, e, k\",S,S = (+;+); SCH = (-;0)\r\n"),
+        run.out.constData());
+    QVERIFY(run.out.contains(",II. m elutasított,életkor,ismétlődő pozíciók,"
+                             "ismétlődő konstellációk,klinikailag igazolt konstellációk\r\n"));
 }
 
-void TestBatch::pdfIntoAFolder()
+void TestBatch::workbookHoldsRealDatesNumbersAndAFilter()
 {
     TempDrive drive;
-    prepareArchive(drive);
-    QDir().mkpath(drive.host("ki"));
-    const Run run = runBatch(drive, {"pdf", drive.host(archive + "kb01.szo"), "-o", "c:\\ki"});
+    testing::writeMiniLibrary(drive);
+    drive.writeFile(archive + "kb01.szo", withDates("1970.01.01", "2024.03.05."));
+    drive.writeFile(archive + "kb02.szo", withDates("ny\xe1ron", "=1+1"));
+    const QString book = drive.host(QStringLiteral("kivonat.xlsx"));
+    const Run run = runBatch(drive, {"export", "--with-names", "-o", book});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(QFile::exists(drive.host("ki/kb01.pdf")));
-    QVERIFY(!QFile::exists(drive.host("tarkon/vuziri/html/kb01.pdf")));
+    const QByteArray sheet = unzipPart(book, QStringLiteral("xl/worksheets/sheet1.xml"));
+    if (sheet.isEmpty())
+        QSKIP("unzip is not installed");
+    const QByteArray strings = unzipPart(book, QStringLiteral("xl/sharedStrings.xml"));
+    const QByteArray styles = unzipPart(book, QStringLiteral("xl/styles.xml"));
+    const auto has = [&](const char* pattern) {
+        return QRegularExpression(QString::fromLatin1(pattern))
+            .match(QString::fromUtf8(sheet))
+            .hasMatch();
+    };
+    // Birth date in D, examination date in G: serial day numbers with a date format.
+    QVERIFY2(has(R"(<c r="D2" s="\d+"><v>25569</v></c>)"), sheet.constData());
+    QVERIFY(has(R"(<c r="G2" s="\d+"><v>45356</v></c>)"));
+    QVERIFY(styles.contains("formatCode=\"yyyy.mm.dd.\""));
+    // Dates that cannot be read stay the texts they are.
+    QVERIFY(has(R"(<c r="D3" t="s">)"));
+    QVERIFY(has(R"(<c r="G3" t="s">)"));
+    QVERIFY(strings.contains("<t>nyáron</t>"));
+    QVERIFY(strings.contains("<t>=1+1</t>"));
+    QVERIFY(!sheet.contains("<f>"));
+    // Counts and the age are numbers; the age of row 3 is no cell at all.
+    QVERIFY(has(R"(<c r="BP2"><v>54</v></c>)"));
+    QVERIFY(!sheet.contains("<c r=\"BP3\""));
+    QVERIFY(has(R"(<c r="AJ2"><v>4</v></c>)")); // I. h liked, the first count
+    QVERIFY(has(R"(<autoFilter ref="A1:BS3"/>)"));
+    QVERIFY(sheet.contains("<pane ySplit=\"1\" topLeftCell=\"A2\""));
 }
 
-void TestBatch::pdfFailuresNameTheFileAndLeaveNothingHalfWritten_data()
+void TestBatch::missingVerifiedListLeavesOnlyItsColumnEmpty()
 {
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("damage");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("err");
-    QTest::addColumn<QStringList>("written"); // under the html folder
-    const QString kb01 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
-    const QString uj02 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\uj02.szo");
-    QTest::newRow("no file") << QStringList{"pdf"} << "" << 2 << "Hibás paraméterek"
-                             << QStringList{};
-    QTest::newRow("folder option without a folder")
-        << QStringList{"pdf", kb01, "-o"} << "" << 2 << "Hibás paraméterek" << QStringList{};
-    QTest::newRow("missing folder")
-        << QStringList{"pdf", kb01, "-o", "c:\\nincs"} << "" << 1
-        << "c:\\nincs: nincs ilyen mappa (a PDF-ek helye)" << QStringList{};
-    QTest::newRow("missing examination beside a good one")
-        << QStringList{"pdf", "c:\\nincs.szo", uj02} << "" << 1 << "c:\\nincs.szo: File not found"
-        << QStringList{"uj02.pdf"};
-    QTest::newRow("missing list of verified constellations")
-        << QStringList{"pdf", kb01} << "remove font_kon.txt" << 1
-        << "c:\\tarkon\\vuziri\\font_kon.txt: File not found (kellett a(z) kb01.szo "
-           "PDF-jegyzőkönyvéhez)"
-        << QStringList{};
-    QTest::newRow("empty code") << QStringList{"pdf", "c:\\tarkon\\vuziri\\archivum\\ures.szo"}
-                                << "empty code" << 1 << "ures.szo: " << QStringList{};
-    QTest::newRow("two examinations with one code")
-        << QStringList{"pdf", kb01, "c:\\tarkon\\vuziri\\archivum\\masik.szo"} << "same code" << 1
-        << "a két vizsgálat kódja ugyanaz" << QStringList{"kb01.pdf"};
-}
-
-void TestBatch::pdfFailuresNameTheFileAndLeaveNothingHalfWritten()
-{
-    QFETCH(QStringList, args);
-    QFETCH(QString, damage);
-    QFETCH(int, exitCode);
-    QFETCH(QString, err);
-    QFETCH(QStringList, written);
     TempDrive drive;
-    prepareArchive(drive);
-    if (damage == QLatin1String("remove font_kon.txt"))
-        QVERIFY(QFile::remove(drive.host("tarkon/vuziri/font_kon.txt")));
-    if (damage == QLatin1String("empty code"))
-        drive.writeFile(archive + "ures.szo", "=egysz;\r\n");
-    if (damage == QLatin1String("same code"))
-        drive.writeFile(archive + "masik.szo", fixture(QStringLiteral("protocol/kb01.szo")));
-    const Run run = runBatch(drive, args);
-    QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2(run.err.contains(err), qPrintable(run.err));
-    const QStringList pdfs = QDir(drive.host("tarkon/vuziri/html"))
-                                 .entryList({"*.pdf", ".*"}, QDir::Files | QDir::Hidden);
-    QCOMPARE(pdfs, written);
-}
+    testing::writeMiniLibrary(drive);
+    QVERIFY(QFile::remove(drive.host(QStringLiteral("tarkon/vuziri/font_kon.txt"))));
+    drive.writeFile(archive + "kb01.szo", fixture(QStringLiteral("protocol/kb01.szo")));
+    drive.writeFile(archive + "kb02.szo", fixture(QStringLiteral("protocol/kb01.szo")));
+    const Run run = runBatch(drive, {"export"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err.count(QStringLiteral("font_kon.txt")), 1);
+    QVERIFY2(run.err.contains(QStringLiteral("(a klinikailag igazolt konstellációk)")),
+             qPrintable(run.err));
+    QCOMPARE(run.out.count(",54,\"h, s, e, k\",S,\r\n"), 2);
+    void TestBatch::pdfBesideTheProtocolsWithoutADisplay()
+    {
+        TempDrive drive;
+        prepareArchive(drive);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+            environment.remove(QString::fromLatin1(name));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VUZIRI_BATCH_PATH),
+                      {"--drive", drive.root(), "pdf", drive.host(archive + "kb01.szo"),
+                       drive.host(archive + "uj02.szo")});
+        const Run run = finish(process);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString()); // no word of the missing display or session
+        QVERIFY2(run.out.contains("Elk\xc3\xa9sz\xc3\xbclt: c:\\tarkon\\vuziri\\html\\kb01.pdf"),
+                 run.out.constData());
+        const QString kb01 = drive.host("tarkon/vuziri/html/kb01.pdf");
+        const QString text = testing::pdfFileText(kb01);
+        QVERIFY2(text.contains(QStringLiteral("Lányoknál")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("1/")));
+        QVERIFY(testing::pdfFileText(drive.host("tarkon/vuziri/html/uj02.pdf"))
+                    .contains(QStringLiteral("UJ02")));
+    }
 
-QTEST_GUILESS_MAIN(TestBatch)
+    void TestBatch::pdfIntoAFolder()
+    {
+        TempDrive drive;
+        prepareArchive(drive);
+        QDir().mkpath(drive.host("ki"));
+        const Run run = runBatch(drive, {"pdf", drive.host(archive + "kb01.szo"), "-o", "c:\\ki"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(QFile::exists(drive.host("ki/kb01.pdf")));
+        QVERIFY(!QFile::exists(drive.host("tarkon/vuziri/html/kb01.pdf")));
+    }
+
+    void TestBatch::pdfFailuresNameTheFileAndLeaveNothingHalfWritten_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<QStringList>("written"); // under the html folder
+        const QString kb01 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
+        const QString uj02 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\uj02.szo");
+        QTest::newRow("no file") << QStringList{"pdf"} << "" << 2 << "Hibás paraméterek"
+                                 << QStringList{};
+        QTest::newRow("folder option without a folder")
+            << QStringList{"pdf", kb01, "-o"} << "" << 2 << "Hibás paraméterek" << QStringList{};
+        QTest::newRow("missing folder")
+            << QStringList{"pdf", kb01, "-o", "c:\\nincs"} << "" << 1
+            << "c:\\nincs: nincs ilyen mappa (a PDF-ek helye)" << QStringList{};
+        QTest::newRow("missing examination beside a good one")
+            << QStringList{"pdf", "c:\\nincs.szo", uj02} << "" << 1
+            << "c:\\nincs.szo: File not found" << QStringList{"uj02.pdf"};
+        QTest::newRow("missing list of verified constellations")
+            << QStringList{"pdf", kb01} << "remove font_kon.txt" << 1
+            << "c:\\tarkon\\vuziri\\font_kon.txt: File not found (kellett a(z) kb01.szo "
+               "PDF-jegyzőkönyvéhez)"
+            << QStringList{};
+        QTest::newRow("empty code") << QStringList{"pdf", "c:\\tarkon\\vuziri\\archivum\\ures.szo"}
+                                    << "empty code" << 1 << "ures.szo: " << QStringList{};
+        QTest::newRow("two examinations with one code")
+            << QStringList{"pdf", kb01, "c:\\tarkon\\vuziri\\archivum\\masik.szo"} << "same code"
+            << 1 << "a két vizsgálat kódja ugyanaz" << QStringList{"kb01.pdf"};
+    }
+
+    void TestBatch::pdfFailuresNameTheFileAndLeaveNothingHalfWritten()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, damage);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        QFETCH(QStringList, written);
+        TempDrive drive;
+        prepareArchive(drive);
+        if (damage == QLatin1String("remove font_kon.txt"))
+            QVERIFY(QFile::remove(drive.host("tarkon/vuziri/font_kon.txt")));
+        if (damage == QLatin1String("empty code"))
+            drive.writeFile(archive + "ures.szo", "=egysz;\r\n");
+        if (damage == QLatin1String("same code"))
+            drive.writeFile(archive + "masik.szo", fixture(QStringLiteral("protocol/kb01.szo")));
+        const Run run = runBatch(drive, args);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(err), qPrintable(run.err));
+        const QStringList pdfs = QDir(drive.host("tarkon/vuziri/html"))
+                                     .entryList({"*.pdf", ".*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(pdfs, written);
+    }
+
+    QTEST_GUILESS_MAIN(TestBatch)
 #include "tst_batch.moc"

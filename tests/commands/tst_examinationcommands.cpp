@@ -3,6 +3,7 @@
 #include "examination/examinationfile.h"
 #include "examination/examinationsubject.h"
 #include "platform/commandguard.h"
+#include "support/examinationbuilder.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
 
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace vuziri;
+using namespace vuziri::testing;
 
 namespace {
 
@@ -36,30 +38,13 @@ struct Session {
     // An examination in progress: notes, a confirmed subject, choices.
     void fillExamination()
     {
-        subject.setCode(QStringLiteral("KB01"));
-        SubjectData data;
-        data.name = QStringLiteral("Próba Éva");
-        data.birthDate = QStringLiteral("1970.01.01");
-        data.aim = QStringLiteral("szűrés");
-        data.examiner = QStringLiteral("Dr. Teszt");
-        data.sex = Sex::Girl;
-        subject.setData(data);
-        subject.setNotes({QStringLiteral("első"), QStringLiteral("második")});
+        fillSampleSubject(subject);
         record.setEntryMode(EntryMode::SimplifiedEntry);
         record.setCode(1, 1, 1, QStringLiteral("I.5.h"));
         ToggleCell(record, 1, Sign::Liked, 5, 0);
         record.setCurrentSeries(4);
     }
 };
-
-int marks(const ChoiceRecord& record)
-{
-    int count = 0;
-    for (int profile : {1, 2})
-        for (Sign sign : {Sign::Liked, Sign::Disliked})
-            count += record.table(profile, sign).markCount();
-    return count;
-}
 
 // A simplified-entry examination written by the program itself.
 QString writeSimplifiedExamination(const TempDrive& drive)
@@ -92,11 +77,11 @@ void TestExaminationCommands::newExaminationEmptiesAllButTheAim()
     session.commands.setSubjectDialog({[] {},
                                        [&] {
                                            atDialog = session.subject.data();
-                                           marksAtDialog = marks(session.record);
+                                           marksAtDialog = totalMarks(session.record);
                                            session.events.append(QStringLiteral("dialog"));
                                        }});
 
-    session.commands.jktprofilosvizsglat1Click();
+    session.commands.newExamination();
 
     QCOMPARE(session.events, (QStringList{"dialog", "caption"}));
     QCOMPARE(atDialog.name, QStringLiteral("Név Nélkül"));
@@ -107,7 +92,7 @@ void TestExaminationCommands::newExaminationEmptiesAllButTheAim()
     QCOMPARE(session.subject.notes().size(), 0);
     QCOMPARE(session.subject.code(), QString());
     QCOMPARE(session.caption, QStringLiteral("Tarkon VUZIRI: 2-profilos vizsgálat"));
-    QCOMPARE(marks(session.record), 0);
+    QCOMPARE(totalMarks(session.record), 0);
     QCOMPARE(session.record.code(1, 1, 1), QString());
     QCOMPARE(session.record.currentSeries(), 1);
     QCOMPARE(session.record.entryMode(), EntryMode::SimplifiedEntry);
@@ -135,7 +120,7 @@ void TestExaminationCommands::open()
     else if (file == QStringLiteral("egysz"))
         session.prompter.setNextFileName(writeSimplifiedExamination(drive));
 
-    session.commands.OpenItemClick();
+    session.commands.openExamination();
 
     QCOMPARE(session.prompter.fileDialogs.size(), 1);
     const FileDialogOptions& dialog = session.prompter.fileDialogs.constFirst();
@@ -143,7 +128,7 @@ void TestExaminationCommands::open()
     QCOMPARE(dialog.filter, QStringLiteral("VUZIRI vizsgálatok (*.szo)|*.szo"));
     QCOMPARE(dialog.initialFolder, QStringLiteral("c:\\tarkon\\vuziri\\archivum\\"));
     QCOMPARE(session.events, events);
-    QCOMPARE(::marks(session.record), marks);
+    QCOMPARE(totalMarks(session.record), marks);
 }
 
 void TestExaminationCommands::openFromTheCommandLine_data()
@@ -186,7 +171,7 @@ void TestExaminationCommands::openFromTheCommandLine()
     if (fault.isEmpty()) {
         QCOMPARE(session.prompter.messages, QStringList{QString()});
         QCOMPARE(session.subject.code(), QStringLiteral("KB01"));
-        QVERIFY(marks(session.record) > 0);
+        QVERIFY(totalMarks(session.record) > 0);
         return;
     }
     QCOMPARE(session.prompter.messages.size(), 2);
@@ -196,7 +181,7 @@ void TestExaminationCommands::openFromTheCommandLine()
     QVERIFY2(session.prompter.messages.at(1).contains(fault),
              qPrintable(session.prompter.messages.at(1)));
     QCOMPARE(session.subject.code(), QString());
-    QCOMPARE(marks(session.record), 0);
+    QCOMPARE(totalMarks(session.record), 0);
 }
 
 QTEST_GUILESS_MAIN(TestExaminationCommands)

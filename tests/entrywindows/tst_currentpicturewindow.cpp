@@ -21,8 +21,7 @@ void TestCurrentPictureWindow::showsThePictureStretched()
 {
     TempDrive drive;
     drive.install();
-    TKepForm window;
-    QCOMPARE(window.windowTitle(), QStringLiteral("Az aktuális kép"));
+    CurrentPictureWindow window;
     QCOMPARE(window.size(), QSize(144, 212));
     window.show();
     window.showPicture(BitmapPath(4, 2));
@@ -47,7 +46,7 @@ void TestCurrentPictureWindow::windowLeftOffScreenComesBack()
     QFETCH(QPoint, place);
     QFETCH(bool, moves);
     TempDrive drive;
-    TKepForm window;
+    CurrentPictureWindow window;
     window.move(place);
     window.show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

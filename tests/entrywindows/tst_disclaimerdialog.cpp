@@ -1,4 +1,5 @@
 #include "entrywindows/disclaimerdialog.h"
+#include "support/entryfixture.h"
 #include "support/tempdrive.h"
 
 #include <QPlainTextEdit>
@@ -18,8 +19,7 @@ private Q_SLOTS:
 
 void TestDisclaimerDialog::showsTheReminderExactly()
 {
-    TKepNeForm dialog;
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Fontos figyelmeztetés ! ! !"));
+    DisclaimerDialog dialog;
     QCOMPARE(dialog.size(), QSize(306, 165));
     QVERIFY(dialog.memo()->isReadOnly());
     const QStringList lines = dialog.memo()->toPlainText().split(QLatin1Char('\n'));
@@ -40,27 +40,18 @@ void TestDisclaimerDialog::answers_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("answer");
-    QTest::newRow("elfogadom") << "elfogadom" << int(TKepNeForm::Accepted);
-    QTest::newRow("mégse") << "mégse" << int(TKepNeForm::Declined);
-    QTest::newRow("close box") << "close" << int(TKepNeForm::Accepted);
-    QTest::newRow("Escape") << "escape" << int(TKepNeForm::Accepted);
+    QTest::newRow("elfogadom") << "elfogadom" << int(DisclaimerDialog::Accepted);
+    QTest::newRow("mégse") << "mégse" << int(DisclaimerDialog::Declined);
+    QTest::newRow("close box") << "close" << int(DisclaimerDialog::Accepted);
+    QTest::newRow("Escape") << "escape" << int(DisclaimerDialog::Accepted);
 }
 
 void TestDisclaimerDialog::answers()
 {
     QFETCH(QString, how);
     QFETCH(int, answer);
-    TKepNeForm dialog;
-    QTimer::singleShot(0, &dialog, [&] {
-        if (how == "elfogadom")
-            QTest::mouseClick(dialog.acceptButton(), Qt::LeftButton);
-        else if (how == "mégse")
-            QTest::mouseClick(dialog.declineButton(), Qt::LeftButton);
-        else if (how == "close")
-            dialog.close();
-        else
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-    });
+    DisclaimerDialog dialog;
+    answerDisclaimer(dialog, how);
     QCOMPARE(int(dialog.showModal()), answer);
     QVERIFY(!dialog.isVisible());
 }

@@ -4,32 +4,18 @@
 #include "examination/examinationsubject.h"
 #include "platform/fileerror.h"
 #include "platform/textfile.h"
+#include "support/examinationbuilder.h"
 #include "support/tempdrive.h"
 
 #include <QDir>
 #include <QTest>
 
 using namespace vuziri;
+using namespace vuziri::testing;
 
 namespace {
 
 const QString file = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
-
-void fillSubject(ExaminationSubject& subject)
-{
-    subject.setCode(QStringLiteral("KB01"));
-    SubjectData d;
-    d.name = QStringLiteral("Őri Ödön");
-    d.birthDate = QStringLiteral("1970.01.01");
-    d.examinationDate = QStringLiteral("2024.03.05.");
-    d.place = QStringLiteral("Rendelő");
-    d.aim = QStringLiteral("szűrés");
-    d.diagnosis = QStringLiteral("F41");
-    d.examiner = QStringLiteral("Dr. Teszt");
-    d.sex = Sex::Girl;
-    subject.setData(d);
-    subject.setNotes({QStringLiteral("első"), QString(), QStringLiteral("=;# harmadik")});
-}
 
 QStringList lines(const char* text)
 {
@@ -68,7 +54,7 @@ void TestExaminationFile::roundTrip()
     TempDrive drive;
     QDir().mkpath(drive.host(QStringLiteral("tarkon/vuziri/archivum")));
     ExaminationSubject subject;
-    fillSubject(subject);
+    fillSampleSubject(subject);
     if (!withNotes)
         subject.setNotes({});
     ChoiceRecord record;
@@ -228,7 +214,7 @@ void TestExaminationFile::unstorableFieldIsNamedAndNothingWritten()
     TempDrive drive;
     QDir().mkpath(drive.host(QStringLiteral("tarkon/vuziri/archivum")));
     ExaminationSubject subject;
-    fillSubject(subject);
+    fillSampleSubject(subject);
     SubjectData d = subject.data();
     if (field == 0)
         d.name = text;

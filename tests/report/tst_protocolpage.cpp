@@ -1,7 +1,7 @@
 #include "platform/fileerror.h"
 #include "platform/textfile.h"
 #include "report/protocolpage.h"
-#include "support/examinations.h"
+#include "support/examinationbuilder.h"
 #include "support/golden.h"
 #include "support/minilibrary.h"
 #include "support/tempdrive.h"

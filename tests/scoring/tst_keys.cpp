@@ -1,9 +1,11 @@
 #include "scoring/keys.h"
+#include "scoring/reactions.h"
 #include "support/tempdrive.h"
 
 #include <QTest>
 
 #include <memory>
+#include <set>
 
 using namespace vuziri;
 
@@ -29,6 +31,9 @@ private Q_SLOTS:
     void signImage();
     void reactionCode_data();
     void reactionCode();
+    void reactionNumber_data();
+    void reactionNumber();
+    void everyReactionHasItsOwnNumber();
     void pages_data();
     void pages();
 
@@ -168,6 +173,39 @@ void TestKeys::reactionCode()
     QFETCH(QString, reaction);
     QFETCH(QString, code);
     QCOMPARE(ReactionCode(reaction), code);
+}
+
+// Exported statistics files store these numbers; a change would silently
+// recode every file already analysed.
+void TestKeys::reactionNumber_data()
+{
+    QTest::addColumn<QString>("reaction");
+    QTest::addColumn<int>("number"); // -100: none
+    const std::pair<const char*, int> table[] = {
+        {"-!!", -3}, {"-!", -2},      {"-", -1},   {"0", 0},     {"+", 1},
+        {"+!", 2},   {"+!!", 3},      {"+/-", 10}, {"+/-!", 11}, {"+/-!!", -100},
+        {"", -100},  {"(+;-)", -100}, {" +", -100}};
+    for (const auto& [reaction, number] : table)
+        QTest::newRow(*reaction ? reaction : "empty") << reaction << number;
+}
+
+void TestKeys::reactionNumber()
+{
+    QFETCH(QString, reaction);
+    QFETCH(int, number);
+    QCOMPARE(ReactionNumberOf(reaction).value_or(-100), number);
+}
+
+void TestKeys::everyReactionHasItsOwnNumber()
+{
+    std::set<int> numbers;
+    for (const ReactionNumber& entry : ReactionNumbers())
+        numbers.insert(entry.number);
+    QCOMPARE(numbers.size(), ReactionNumbers().size());
+    for (quint8 plus = 0; plus <= 6; ++plus) {
+        for (quint8 minus = 0; minus <= 6; ++minus)
+            QVERIFY(ReactionNumberOf(ReactionFromCounts(plus, minus)).has_value());
+    }
 }
 
 void TestKeys::pages_data()

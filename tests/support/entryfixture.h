@@ -2,6 +2,7 @@
 
 #include "choices/choicerecord.h"
 #include "choices/marking.h"
+#include "entrywindows/disclaimerdialog.h"
 #include "entrywindows/entrywindows.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
@@ -9,6 +10,9 @@
 #include <QColor>
 #include <QFile>
 #include <QPalette>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -49,6 +53,22 @@ inline QColor colourOf(StateColour colour)
         break;
     }
     return QColor(Qt::white);
+}
+
+// Answers the disclaimer as soon as it runs: "elfogadom", "mégse", "close",
+// "escape".
+inline void answerDisclaimer(DisclaimerDialog& dialog, const QString& how)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, how] {
+        if (how == "elfogadom")
+            QTest::mouseClick(dialog.acceptButton(), Qt::LeftButton);
+        else if (how == "mégse")
+            QTest::mouseClick(dialog.declineButton(), Qt::LeftButton);
+        else if (how == "close")
+            dialog.close();
+        else
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
 }
 
 } // namespace vuziri
