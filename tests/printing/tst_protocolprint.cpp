@@ -1,6 +1,6 @@
 #include "platform/fileerror.h"
 #include "printing/protocolprint.h"
-#include "support/examinations.h"
+#include "support/examinationbuilder.h"
 #include "support/minilibrary.h"
 #include "support/pdftools.h"
 #include "support/tempdrive.h"
