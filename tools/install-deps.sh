@@ -11,6 +11,9 @@ packages+=(qt6-translations-l10n desktop-file-utils libxml2-utils shared-mime-in
 # The tests read the exported workbook and the SPSS file back and compare
 # backups with tar.
 packages+=(unzip pspp tar zstd)
+# The PDF protocol: its font (every Hungarian letter) and, for the tests, the
+# tools that read a PDF back.
+packages+=(fonts-dejavu-core poppler-utils)
 if [ "${1:-}" = "--package" ]; then
     packages=(dpkg-dev fakeroot lintian file)
 fi

@@ -38,6 +38,7 @@ int exportArchive(QStringList args, Streams& io);
 int backup(QStringList args, Streams& io);
 int verify(QStringList args, Streams& io);
 int restore(QStringList args, Streams& io);
+int pdf(QStringList args, Streams& io);
 
 // "file: message" on the error stream.
 void reportFailure(Streams& io, const QString& file, const QString& message);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -29,6 +30,7 @@ const char* const usage =
     "  vuziri-batch [--drive MAPPA] backup [-o MENTÉS]\n"
     "  vuziri-batch [--drive MAPPA] verify MENTÉS\n"
     "  vuziri-batch [--drive MAPPA] restore MENTÉS\n"
+    "  vuziri-batch [--drive MAPPA] pdf FÁJL... [-o MAPPA]\n"
     "\n"
     "--drive MAPPA: a c: meghajtót helyettesítő mappa (alapértelmezés: VUZIRI_DRIVE_C,\n"
     "vagy ~/.local/share/vuziri/drive_c).\n";
@@ -43,7 +45,7 @@ const std::map<QString, Command>& commands()
         {QStringLiteral("index"), b::index},       {QStringLiteral("rebuild"), b::rebuild},
         {QStringLiteral("check"), b::check},       {QStringLiteral("export"), b::exportArchive},
         {QStringLiteral("backup"), b::backup},     {QStringLiteral("verify"), b::verify},
-        {QStringLiteral("restore"), b::restore},
+        {QStringLiteral("restore"), b::restore},   {QStringLiteral("pdf"), b::pdf},
     };
     return table;
 }
@@ -145,9 +147,44 @@ int run(QStringList args, QTextStream& out, QTextStream& err)
 
 } // namespace
 
+// The command word: the first argument after "--drive DIR".
+bool drawsPages(int argc, char* argv[])
+{
+    int i = 1;
+    if (i < argc && std::strcmp(argv[i], "--drive") == 0)
+        i += 2;
+    return i < argc && std::strcmp(argv[i], "pdf") == 0;
+}
+
+namespace {
+
+// A Gui application without a session warns about the runtime folder it
+// never uses; the tool's error stream is for the user's files.
+QtMessageHandler previousHandler = nullptr;
+
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Pages need fonts, and fonts a Qt Gui application; it draws on no
+    // screen, so that the tool runs without a display.
+    std::optional<QCoreApplication> core;
+    std::optional<QGuiApplication> gui;
+    if (drawsPages(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        previousHandler = qInstallMessageHandler(quietMessages);
+        gui.emplace(argc, argv);
+    } else {
+        core.emplace(argc, argv);
+    }
     vuziri::batch::StandardOutput device;
     QTextStream out(&device);
     QTextStream err(stderr);

@@ -49,30 +49,23 @@ void outlineScript(QStringList& out)
         << QStringLiteral("</HEAD>") << QStringLiteral("<BODY>");
 }
 
+const QString titleHtml =
+    QStringLiteral("Vuziri pr&oacute;ba k&eacute;t-profilos technik&aacute;val");
+
 void titleBlock(QStringList& out)
 {
     out << QStringLiteral("<IMG SRC=\"logo.png\"><BR>")
-        << QStringLiteral("<B><H3>Vuziri pr&oacute;ba k&eacute;t-profilos "
-                          "technik&aacute;val</H3></B>")
-        << literatureCredit << makersCredit << QStringLiteral("<HR>");
+        << QStringLiteral("<B><H3>") + titleHtml + QStringLiteral("</H3></B>") << literatureCredit
+        << makersCredit << QStringLiteral("<HR>");
 }
 
 void subjectBlock(QStringList& out, const ExaminationSubject& subject)
 {
-    const SubjectData& d = subject.data();
-    const QString br = QStringLiteral("<BR>");
-    const std::array<std::array<QString, 3>, 8> rows = {{
-        {QStringLiteral("A vizsgálat kódja       : "), subject.code(), br},
-        {QStringLiteral("A vizsgált személy neve : "), d.name, br},
-        {QStringLiteral("születési ideje         : "), d.birthDate, br},
-        {QStringLiteral("A vizsgálat helye       : "), d.place, br},
-        {QStringLiteral("A vizsgálatot végezte   : "), d.examiner, br},
-        {QStringLiteral("A vizsgálat időpontja   : "), d.examinationDate, br},
-        {QStringLiteral("A vizsgálat célja       : "), d.aim, br},
-        {QStringLiteral("Feltételezett diagnózis : "), d.diagnosis, QStringLiteral("<P>")},
-    }};
-    for (const auto& [label, value, ending] : rows)
-        out << label + escapeHtml(value) + ending;
+    const QList<SubjectRow> rows = ProtocolSubjectRows(subject);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        out << rows.at(i).label + escapeHtml(rows.at(i).value) +
+                   (i + 1 < rows.size() ? QStringLiteral("<BR>") : QStringLiteral("<P>"));
+    }
     out << QStringLiteral("<HR>");
 }
 
@@ -140,29 +133,39 @@ void positionsTable(QStringList& out, const Evaluation& evaluation)
     out << QStringLiteral("</TABLE>");
 }
 
+const QString warningHeadingHtml = QStringLiteral("Hangs&uacute;lyozni kell...");
+
+QStringList warningTextHtml()
+{
+    return QStringList{}
+           << QStringLiteral(
+                  "...hogy k&eacute;t profil nem d&ouml;nthet sem eg&eacute;szs&eacute;g &eacute;s")
+           << QStringLiteral("betegs&eacute;g, sem neur&oacute;zis &eacute;s pszich&oacute;zis")
+           << QStringLiteral("k&eacute;rd&eacute;s&eacute;ben. A leolvasott t&aacute;mpontok a")
+           << QStringLiteral("t&uuml;netk&eacute;pz&eacute;s mechanizmus&aacute;ra utalnak. A "
+                             "jelzett folyamat")
+           << QStringLiteral(
+                  "eredm&eacute;nye lehet karaktervon&aacute;s, lehet k&oacute;ros t&uuml;net,")
+           << QStringLiteral("vagy ak&aacute;r fant&aacute;zia sz&ouml;v&otilde;dm&eacute;ny. "
+                             "Szerencs&eacute;s")
+           << QStringLiteral(
+                  "esetben tal&aacute;lunk utal&aacute;st arra, hogy a v&aacute;ltozatok")
+           << QStringLiteral(
+                  "k&ouml;z&uuml;l melyikre gondoljunk. Az esetek nagy r&eacute;sz&eacute;ben")
+           << QStringLiteral(
+                  "azonban csup&aacute;n a mechanizmus bontakozik ki, &eacute;s m&aacute;s")
+           << QStringLiteral("vizsg&aacute;latok alapj&aacute;n kell elhat&aacute;rozni azt, hogy "
+                             "k&oacute;ros,")
+           << QStringLiteral("vagy nem k&aacute;ros v&aacute;ltozattal &aacute;llunk-e szemben.");
+}
+
 void warningBlock(QStringList& out)
 {
     out << QStringLiteral("<U id=figy class=Outline style=\"cursor: hand; \">!!!</U>")
         << QStringLiteral("<DIV id=figydetails style=\"display:\"\";\">")
-        << QStringLiteral("<FONT COLOR=\"#ff0000\"><B>Hangs&uacute;lyozni kell...</B></FONT><BR>")
-        << QStringLiteral(
-               "...hogy k&eacute;t profil nem d&ouml;nthet sem eg&eacute;szs&eacute;g &eacute;s")
-        << QStringLiteral("betegs&eacute;g, sem neur&oacute;zis &eacute;s pszich&oacute;zis")
-        << QStringLiteral("k&eacute;rd&eacute;s&eacute;ben. A leolvasott t&aacute;mpontok a")
-        << QStringLiteral(
-               "t&uuml;netk&eacute;pz&eacute;s mechanizmus&aacute;ra utalnak. A jelzett folyamat")
-        << QStringLiteral(
-               "eredm&eacute;nye lehet karaktervon&aacute;s, lehet k&oacute;ros t&uuml;net,")
-        << QStringLiteral(
-               "vagy ak&aacute;r fant&aacute;zia sz&ouml;v&otilde;dm&eacute;ny. Szerencs&eacute;s")
-        << QStringLiteral("esetben tal&aacute;lunk utal&aacute;st arra, hogy a v&aacute;ltozatok")
-        << QStringLiteral(
-               "k&ouml;z&uuml;l melyikre gondoljunk. Az esetek nagy r&eacute;sz&eacute;ben")
-        << QStringLiteral("azonban csup&aacute;n a mechanizmus bontakozik ki, &eacute;s m&aacute;s")
-        << QStringLiteral(
-               "vizsg&aacute;latok alapj&aacute;n kell elhat&aacute;rozni azt, hogy k&oacute;ros,")
-        << QStringLiteral("vagy nem k&aacute;ros v&aacute;ltozattal &aacute;llunk-e szemben.")
-        << QStringLiteral("</DIV>") << QStringLiteral("<P>");
+        << QStringLiteral("<FONT COLOR=\"#ff0000\"><B>") + warningHeadingHtml +
+               QStringLiteral("</B></FONT><BR>")
+        << warningTextHtml() << QStringLiteral("</DIV>") << QStringLiteral("<P>");
 }
 
 void appendWithoutComments(QStringList& out, const QStringList& lines)
@@ -195,6 +198,27 @@ void notesBlock(QStringList& out, const QStringList& notes)
 }
 
 } // namespace
+
+QList<SubjectRow> ProtocolSubjectRows(const ExaminationSubject& subject)
+{
+    const SubjectData& d = subject.data();
+    return {
+        {QStringLiteral("A vizsgálat kódja       : "), subject.code()},
+        {QStringLiteral("A vizsgált személy neve : "), d.name},
+        {QStringLiteral("születési ideje         : "), d.birthDate},
+        {QStringLiteral("A vizsgálat helye       : "), d.place},
+        {QStringLiteral("A vizsgálatot végezte   : "), d.examiner},
+        {QStringLiteral("A vizsgálat időpontja   : "), d.examinationDate},
+        {QStringLiteral("A vizsgálat célja       : "), d.aim},
+        {QStringLiteral("Feltételezett diagnózis : "), d.diagnosis},
+    };
+}
+
+ProtocolFixedTexts ProtocolFixedTextsHtml()
+{
+    return {titleHtml, literatureCredit, makersCredit, warningHeadingHtml,
+            warningTextHtml().join(QLatin1Char('\n'))};
+}
 
 QStringList ProtocolPageLines(const ExaminationSubject& subject, const ChoiceRecord& record)
 {

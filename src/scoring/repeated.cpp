@@ -12,9 +12,22 @@ namespace {
 const QString blockStart = QStringLiteral(R"(<FONT COLOR="#0000a0"><B>)");
 const QString blockEnd = QStringLiteral("</DIV>");
 
-// The interpretation text of a page: its lines without any tag. A missing
-// page names its path in the error.
-QStringList tagFreeLines(const QString& page)
+// A heading that opens a hidden block with the page's text when clicked.
+void appendBlock(QStringList& lines, const QString& id, const QString& heading, const QString& page)
+{
+    lines.append(blockStart);
+    lines.append(QStringLiteral("<U id=") + id +
+                 QStringLiteral(R"( class=Outline style="cursor: hand; ">)") + heading +
+                 QStringLiteral("</U><BR></FONT></B>"));
+    lines.append(QStringLiteral("<DIV id=") + id +
+                 QStringLiteral(R"(details style="display:None;">)"));
+    lines.append(InterpretationLines(page));
+    lines.append(blockEnd);
+}
+
+} // namespace
+
+QStringList InterpretationLines(const QString& page)
 {
     QStringList kept;
     const QStringList lines =
@@ -25,21 +38,6 @@ QStringList tagFreeLines(const QString& page)
     }
     return kept;
 }
-
-// A heading that opens a hidden block with the page's text when clicked.
-void appendBlock(QStringList& lines, const QString& id, const QString& heading, const QString& page)
-{
-    lines.append(blockStart);
-    lines.append(QStringLiteral("<U id=") + id +
-                 QStringLiteral(R"( class=Outline style="cursor: hand; ">)") + heading +
-                 QStringLiteral("</U><BR></FONT></B>"));
-    lines.append(QStringLiteral("<DIV id=") + id +
-                 QStringLiteral(R"(details style="display:None;">)"));
-    lines.append(tagFreeLines(page));
-    lines.append(blockEnd);
-}
-
-} // namespace
 
 QList<int> RepeatedFactors(const Evaluation& evaluation)
 {
@@ -63,17 +61,38 @@ QList<int> RepeatedVectors(const Evaluation& evaluation)
     return repeated;
 }
 
+QList<RepeatedEntry> RepeatedPositionEntries(const Evaluation& evaluation)
+{
+    QList<RepeatedEntry> entries;
+    for (const int factor : RepeatedFactors(evaluation)) {
+        const QString& first = evaluation.factorReaction[0][factor];
+        const QString key = factorText(factor);
+        entries.append({key, first, evaluation.factorReaction[1][factor], FactorPage(key, first)});
+    }
+    return entries;
+}
+
+QList<RepeatedEntry> RepeatedConstellationEntries(const Evaluation& evaluation)
+{
+    QList<RepeatedEntry> entries;
+    for (const int v : RepeatedVectors(evaluation)) {
+        const QString& first = evaluation.vectorConstellation[0][v];
+        const Vector& vector = vectors()[v];
+        entries.append({vector.caption, first, evaluation.vectorConstellation[1][v],
+                        ConstellationPage(vector.pageKey, first)});
+    }
+    return entries;
+}
+
 QStringList RepeatedPositions(const Evaluation& evaluation)
 {
     QStringList lines{QStringLiteral("<B>ismétlődő pozíciók:</B><P>")};
-    for (const int factor : RepeatedFactors(evaluation)) {
-        const QString& first = evaluation.factorReaction[0][factor];
-        const QString& second = evaluation.factorReaction[1][factor];
-        const QString key = factorText(factor);
-        appendBlock(lines, key,
-                    key + QStringLiteral(" = ") + SignImage(PlainSign(first)) + QLatin1Char('(') +
-                        first + QLatin1Char(',') + second + QLatin1Char(')'),
-                    FactorPage(key, first));
+    for (const RepeatedEntry& entry : RepeatedPositionEntries(evaluation)) {
+        appendBlock(lines, entry.name,
+                    entry.name + QStringLiteral(" = ") + SignImage(PlainSign(entry.first)) +
+                        QLatin1Char('(') + entry.first + QLatin1Char(',') + entry.second +
+                        QLatin1Char(')'),
+                    entry.page);
     }
     return lines;
 }
@@ -81,12 +100,12 @@ QStringList RepeatedPositions(const Evaluation& evaluation)
 QStringList RepeatedConstellations(const Evaluation& evaluation)
 {
     QStringList lines{QStringLiteral("<B><P>ismétlődő konstellációk:</B><P>")};
-    for (const int v : RepeatedVectors(evaluation)) {
-        const QString& first = evaluation.vectorConstellation[0][v];
-        const Vector& vector = vectors()[v];
-        appendBlock(lines, vector.identifier,
-                    vector.caption + QStringLiteral(" = ") + SignImage(first),
-                    ConstellationPage(vector.pageKey, first));
+    const QList<int> repeated = RepeatedVectors(evaluation);
+    const QList<RepeatedEntry> entries = RepeatedConstellationEntries(evaluation);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const RepeatedEntry& entry = entries.at(i);
+        appendBlock(lines, vectors()[repeated.at(i)].identifier,
+                    entry.name + QStringLiteral(" = ") + SignImage(entry.first), entry.page);
     }
     return lines;
 }

@@ -69,6 +69,10 @@ void MainWindow::buildFileMenu()
     printMenu = fileMenu->addMenu(QStringLiteral("&Nyomtat - olvas"));
     currentProtocolAction = printMenu->addAction(QStringLiteral("&az aktuális VSZ. jegyzőkönyvét"));
     allProtocolsAction = printMenu->addAction(QStringLiteral("az összes &Vuziri jegyzőkönyvet"));
+    protocolPdfAction =
+        printMenu->addAction(QStringLiteral("az aktuális VSZ. jegyzőkönyve &PDF-ben"));
+    printProtocolAction =
+        printMenu->addAction(QStringLiteral("az aktuális VSZ. jegyzőkönyvének &nyomtatása..."));
     fileMenu->addSeparator();
     backupAction = fileMenu->addAction(QStringLiteral("&Biztonsági mentés..."));
     backupAction->setToolTip(QStringLiteral("egy fájlba menti a vizsgálatokat, a jegyzőkönyveket "

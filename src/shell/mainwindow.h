@@ -45,6 +45,8 @@ public:
     QAction* currentProtocolAction;
     QAction* allProtocolsAction;
     QAction* backupAction;
+    QAction* protocolPdfAction;
+    QAction* printProtocolAction;
     QAction* exitAction;
     QAction* subjectDataAction;
     QAction* pictureMarkingAction;

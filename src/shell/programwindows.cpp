@@ -7,6 +7,7 @@
 #include "entrywindows/markingwindow.h"
 #include "platform/commandguard.h"
 #include "platform/prompter.h"
+#include "printing/protocolprint.h"
 #include "report/viewing.h"
 #include "shell/aboutbox.h"
 #include "shell/infobox.h"
@@ -21,6 +22,8 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 
 namespace vuziri {
@@ -32,6 +35,19 @@ QList<QRect> screenRects()
     for (const QScreen* screen : QGuiApplication::screens())
         rects.append(screen->geometry());
     return rects;
+}
+
+// The PDF's layout on the printer the user chooses; the layout counts from
+// the paper's corner.
+void printProtocol(QWidget* parent, const ExaminationSubject& subject, const ChoiceRecord& record)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true);
+    printer.setDocName(subject.code());
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() == QDialog::Accepted)
+        PaintProtocol(printer, subject, record);
 }
 
 void placeWindow(QWidget* window, const QRect& stored)
@@ -113,6 +129,10 @@ void ProgramWindows::connectFileMenu()
                    [this] { showCurrentProtocol(m_prompter, m_subject); });
     connectGuarded(m_main->allProtocolsAction, [this] { showAllProtocols(m_prompter); });
     connectGuarded(m_main->backupAction, [this] { (void)m_backup.run(m_main.get()); });
+    connectGuarded(m_main->protocolPdfAction,
+                   [this] { ShowProtocolPdf(m_prompter, m_subject, m_record); });
+    connectGuarded(m_main->printProtocolAction,
+                   [this] { printProtocol(m_main.get(), m_subject, m_record); });
 }
 
 void ProgramWindows::connectOtherMenus()

@@ -7,6 +7,7 @@
 #include "examination/examinationsubject.h"
 #include "platform/textfile.h"
 #include "support/golden.h"
+#include "support/pdftools.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
 
@@ -161,6 +162,10 @@ private Q_SLOTS:
     void ageIsLeftEmptyWhenADateCannotBeRead();
     void workbookHoldsRealDatesNumbersAndAFilter();
     void missingVerifiedListLeavesOnlyItsColumnEmpty();
+    void pdfBesideTheProtocolsWithoutADisplay();
+    void pdfIntoAFolder();
+    void pdfFailuresNameTheFileAndLeaveNothingHalfWritten_data();
+    void pdfFailuresNameTheFileAndLeaveNothingHalfWritten();
 };
 
 void TestBatch::evaluateAsJson()
@@ -776,6 +781,96 @@ void TestBatch::controlCharactersNeverReachASavedFile()
     QCOMPARE(saved.contains(inserted), field.isEmpty());
     const Run run = runBatch(drive, {"check", drive.host(archive + "kb01.szo")});
     QVERIFY2(run.exitCode == 0, run.out.constData());
+}
+
+void TestBatch::pdfBesideTheProtocolsWithoutADisplay()
+{
+    TempDrive drive;
+    prepareArchive(drive);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VUZIRI_BATCH_PATH),
+                  {"--drive", drive.root(), "pdf", drive.host(archive + "kb01.szo"),
+                   drive.host(archive + "uj02.szo")});
+    const Run run = finish(process);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString()); // no word of the missing display or session
+    QVERIFY2(run.out.contains("Elk\xc3\xa9sz\xc3\xbclt: c:\\tarkon\\vuziri\\html\\kb01.pdf"),
+             run.out.constData());
+    const QString kb01 = drive.host("tarkon/vuziri/html/kb01.pdf");
+    const QString text = testing::pdfFileText(kb01);
+    QVERIFY2(text.contains(QStringLiteral("Lányoknál")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("1/")));
+    QVERIFY(testing::pdfFileText(drive.host("tarkon/vuziri/html/uj02.pdf"))
+                .contains(QStringLiteral("UJ02")));
+}
+
+void TestBatch::pdfIntoAFolder()
+{
+    TempDrive drive;
+    prepareArchive(drive);
+    QDir().mkpath(drive.host("ki"));
+    const Run run = runBatch(drive, {"pdf", drive.host(archive + "kb01.szo"), "-o", "c:\\ki"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFile::exists(drive.host("ki/kb01.pdf")));
+    QVERIFY(!QFile::exists(drive.host("tarkon/vuziri/html/kb01.pdf")));
+}
+
+void TestBatch::pdfFailuresNameTheFileAndLeaveNothingHalfWritten_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QStringList>("written"); // under the html folder
+    const QString kb01 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
+    const QString uj02 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\uj02.szo");
+    QTest::newRow("no file") << QStringList{"pdf"} << "" << 2 << "Hibás paraméterek"
+                             << QStringList{};
+    QTest::newRow("folder option without a folder")
+        << QStringList{"pdf", kb01, "-o"} << "" << 2 << "Hibás paraméterek" << QStringList{};
+    QTest::newRow("missing folder")
+        << QStringList{"pdf", kb01, "-o", "c:\\nincs"} << "" << 1
+        << "c:\\nincs: nincs ilyen mappa (a PDF-ek helye)" << QStringList{};
+    QTest::newRow("missing examination beside a good one")
+        << QStringList{"pdf", "c:\\nincs.szo", uj02} << "" << 1 << "c:\\nincs.szo: File not found"
+        << QStringList{"uj02.pdf"};
+    QTest::newRow("missing list of verified constellations")
+        << QStringList{"pdf", kb01} << "remove font_kon.txt" << 1
+        << "c:\\tarkon\\vuziri\\font_kon.txt: File not found (kellett a(z) kb01.szo "
+           "PDF-jegyzőkönyvéhez)"
+        << QStringList{};
+    QTest::newRow("empty code") << QStringList{"pdf", "c:\\tarkon\\vuziri\\archivum\\ures.szo"}
+                                << "empty code" << 1 << "ures.szo: " << QStringList{};
+    QTest::newRow("two examinations with one code")
+        << QStringList{"pdf", kb01, "c:\\tarkon\\vuziri\\archivum\\masik.szo"} << "same code" << 1
+        << "a két vizsgálat kódja ugyanaz" << QStringList{"kb01.pdf"};
+}
+
+void TestBatch::pdfFailuresNameTheFileAndLeaveNothingHalfWritten()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, damage);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    QFETCH(QStringList, written);
+    TempDrive drive;
+    prepareArchive(drive);
+    if (damage == QLatin1String("remove font_kon.txt"))
+        QVERIFY(QFile::remove(drive.host("tarkon/vuziri/font_kon.txt")));
+    if (damage == QLatin1String("empty code"))
+        drive.writeFile(archive + "ures.szo", "=egysz;\r\n");
+    if (damage == QLatin1String("same code"))
+        drive.writeFile(archive + "masik.szo", fixture(QStringLiteral("protocol/kb01.szo")));
+    const Run run = runBatch(drive, args);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    const QStringList pdfs = QDir(drive.host("tarkon/vuziri/html"))
+                                 .entryList({"*.pdf", ".*"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(pdfs, written);
 }
 
 QTEST_GUILESS_MAIN(TestBatch)

@@ -1,19 +1,21 @@
 # Checks the layers of the sources: every project include names its folder,
-# a file includes only its own folder and the folders below it, and the model
-# folders use no Qt Widgets or Qt Gui header.
-#   cmake -DSOURCE_DIR=src -DQT_WIDGETS_HEADERS=dir;dir -P checklayers.cmake
+# a file includes only its own folder and the folders below it, the model
+# folders use no Qt Widgets or Qt Gui header, and printing (pages drawn with
+# Qt Gui, for the batch tool too) no Qt Widgets or Qt Print Support header.
+#   cmake -DSOURCE_DIR=src -DQT_WIDGETS_HEADERS=dir;dir -DQT_GUI_HEADERS=dir -P checklayers.cmake
 cmake_minimum_required(VERSION 3.22)
 set(model_folders platform subject choices scoring examination report commands)
+set(drawing_folders printing)
 set(window_folders widgets entrywindows subjectwindows shell app)
 
 # The folders a file of `folder` may include, its own among them.
 function(allowed_folders folder out)
     if(folder STREQUAL "cli")
-        set(${out} ${model_folders} cli PARENT_SCOPE)
+        set(${out} ${model_folders} ${drawing_folders} cli PARENT_SCOPE)
         return()
     endif()
     set(result "")
-    foreach(f IN LISTS model_folders window_folders)
+    foreach(f IN LISTS model_folders drawing_folders window_folders)
         list(APPEND result ${f})
         if(f STREQUAL folder)
             set(${out} ${result} PARENT_SCOPE)
@@ -27,6 +29,11 @@ set(widget_headers "")
 foreach(dir IN LISTS QT_WIDGETS_HEADERS)
     file(GLOB names RELATIVE ${dir} ${dir}/Q*)
     list(APPEND widget_headers ${names})
+endforeach()
+set(gui_headers "")
+foreach(dir IN LISTS QT_GUI_HEADERS)
+    file(GLOB names RELATIVE ${dir} ${dir}/Q*)
+    list(APPEND gui_headers ${names})
 endforeach()
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
@@ -54,11 +61,21 @@ foreach(file IN LISTS sources)
             if(NOT included IN_LIST allowed)
                 list(APPEND faults "${file}: includes ${target}, a folder above or beside ${folder}")
             endif()
-        elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]*)>" AND folder IN_LIST model_folders)
+        elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]*)>")
             set(system_header ${CMAKE_MATCH_1})
             get_filename_component(header ${system_header} NAME)
-            if(header IN_LIST widget_headers OR system_header MATCHES "^Qt(Widgets|Gui)/")
+            set(window_header OFF)
+            if(header IN_LIST widget_headers OR system_header MATCHES "^Qt(Widgets|PrintSupport)/")
+                set(window_header ON)
+            endif()
+            set(gui_header OFF)
+            if(header IN_LIST gui_headers OR system_header MATCHES "^QtGui/")
+                set(gui_header ON)
+            endif()
+            if(folder IN_LIST model_folders AND (window_header OR gui_header))
                 list(APPEND faults "${file}: the model includes the window header <${system_header}>")
+            elseif((folder IN_LIST drawing_folders OR folder STREQUAL "cli") AND window_header)
+                list(APPEND faults "${file}: ${folder} draws without windows but includes <${system_header}>")
             endif()
         endif()
     endforeach()

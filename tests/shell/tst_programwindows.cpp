@@ -113,6 +113,8 @@ void TestProgramWindows::menusReadAsDesigned_data()
                                          "&Nyomtat - olvas",
                                          "> &az aktuális VSZ. jegyzőkönyvét",
                                          "> az összes &Vuziri jegyzőkönyvet",
+                                         "> az aktuális VSZ. jegyzőkönyve &PDF-ben",
+                                         "> az aktuális VSZ. jegyzőkönyvének &nyomtatása...",
                                          "-",
                                          "&Biztonsági mentés...",
                                          "-",
@@ -196,9 +198,9 @@ void TestProgramWindows::everyCommandIsReachedOnceTheGateOpens()
     for (QAction* item :
          {window.newAction, window.openAction, window.subjectDataAction,
           window.pictureMarkingAction, window.simplifiedEntryAction, window.saveAction,
-          window.currentProtocolAction, window.allProtocolsAction, window.backupAction,
-          window.exitAction, window.notesAction, window.passwordAction, window.aboutAction,
-          window.literatureAction})
+          window.currentProtocolAction, window.allProtocolsAction, window.protocolPdfAction,
+          window.printProtocolAction, window.backupAction, window.exitAction, window.notesAction,
+          window.passwordAction, window.aboutAction, window.literatureAction})
         QVERIFY2(item->isEnabled(), qPrintable(item->text()));
 }
 

@@ -9,6 +9,7 @@
 #include "shell/mainwindow.h"
 #include "shell/programwindows.h"
 #include "subjectwindows/subjectdatadialog.h"
+#include "support/pdftools.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
 #include "widgets/pictureview.h"
@@ -268,6 +269,17 @@ void TestWholeExamination::examinationFromMenusToProtocol()
     const QStringList pageLines = readLines(page);
     for (int profile = 1; profile <= 2; ++profile)
         QCOMPARE(reactionsOnPage(pageLines, profile), program.reactionsShown(profile));
+
+    program.main().protocolPdfAction->trigger();
+
+    QCOMPARE(program.prompter.openedDocuments.size(), 2);
+    QCOMPARE(program.prompter.openedDocuments.at(1), HtmlFolder() + code.toLower() + ".pdf");
+    const QString pdfText = testing::pdfFileText(hostPath(program.prompter.openedDocuments.at(1)));
+    for (int profile = 1; profile <= 2; ++profile) {
+        const QString row = QStringLiteral("%1. profil ").arg(profile) +
+                            program.reactionsShown(profile).join(QLatin1Char(' '));
+        QVERIFY2(pdfText.contains(row), qPrintable(row + "\n---\n" + pdfText));
+    }
 
     program.restart();
     QCOMPARE(markCount(program.shown().grids), 0);

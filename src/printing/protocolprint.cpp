@@ -1,0 +1,766 @@
+#include "printing/protocolprint.h"
+
+#include "choices/catalogue.h"
+#include "choices/choicerecord.h"
+#include "examination/examinationsubject.h"
+#include "examination/savenames.h"
+#include "platform/fileerror.h"
+#include "platform/logicalpath.h"
+#include "platform/prompter.h"
+#include "platform/textfile.h"
+#include "report/protocolpage.h"
+#include "scoring/keys.h"
+#include "scoring/repeated.h"
+#include "scoring/verified.h"
+#include "subject/subjectdata.h"
+
+#include <QBuffer>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace vuziri {
+namespace {
+
+const QString fontFamily = QStringLiteral("DejaVu Sans");
+// Where Debian's fonts-dejavu-core puts it, for a font configuration that
+// does not list it.
+const char* const fontFiles[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+};
+
+const QColor likedSign(0x14, 0xa3, 0x22);
+const QColor dislikedSign(0xff, 0x00, 0x00);
+const QColor likedCell(0x00, 0xff, 0x00);
+const QColor dislikedCell(0xff, 0x11, 0x11);
+const QColor profileCell(0x00, 0x00, 0xff);
+const QColor profileText(0xff, 0xff, 0x80);
+const QColor captionCell(0xff, 0xff, 0x00);
+const QColor headingBlue(0x00, 0x00, 0xa0);
+const QColor missingGrey(0x60, 0x60, 0x60);
+
+QString plainFromHtml(const QString& html)
+{
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
+
+// What the protocol shows, gathered before anything is painted: a file that
+// stops the protocol stops it before the first page.
+struct TextBlock {
+    QString heading;
+    QStringList lines;
+    QString missing; // why the text is not there
+};
+
+struct Content {
+    QString code;
+    QString title;
+    QString credits;
+    QImage logo;
+    QString logoMissing;
+    QList<SubjectRow> subjectRows;
+    QString warningHeading;
+    QString warningText;
+    QList<TextBlock> repeatedPositions;
+    QList<TextBlock> repeatedConstellations;
+    QList<TextBlock> verified;
+    QStringList notes;
+};
+
+QString missingText(const FileError& error)
+{
+    return QStringLiteral("[Nem olvasható: %1]").arg(error.message());
+}
+
+TextBlock interpretationBlock(const QString& heading, const QString& page)
+{
+    TextBlock block{heading, {}, {}};
+    try {
+        block.lines = InterpretationLines(page);
+    } catch (const FileError& error) {
+        block.missing = missingText(error);
+    }
+    return block;
+}
+
+// The plain sign as the page's sign pictures stand for it: "(+;0)" for two.
+QString signText(const QString& text)
+{
+    return PlainSign(text);
+}
+
+Content gather(const ExaminationSubject& subject, const ChoiceRecord& record)
+{
+    const Evaluation& evaluation = record.evaluation();
+    Content c;
+    c.code = subject.code();
+    const ProtocolFixedTexts fixed = ProtocolFixedTextsHtml();
+    c.title = plainFromHtml(fixed.title);
+    c.credits = plainFromHtml(fixed.literatureCredit + fixed.makersCredit);
+    c.warningHeading = plainFromHtml(fixed.warningHeading);
+    c.warningText = plainFromHtml(fixed.warningText);
+    const QString logoPath = HtmlFolder() + QStringLiteral("logo.png");
+    try {
+        if (!c.logo.loadFromData(readBytes(logoPath)))
+            c.logoMissing = QStringLiteral("[Nem olvasható kép: %1]").arg(logoPath);
+    } catch (const FileError& error) {
+        c.logoMissing = QStringLiteral("[Hiányzó kép: %1 (%2)]").arg(logoPath, error.message());
+    }
+    c.subjectRows = ProtocolSubjectRows(subject);
+    for (const RepeatedEntry& e : RepeatedPositionEntries(evaluation)) {
+        c.repeatedPositions << interpretationBlock(
+            e.name + QStringLiteral(" = ") + signText(e.first) + QStringLiteral(" (") + e.first +
+                QLatin1Char(',') + e.second + QLatin1Char(')'),
+            e.page);
+    }
+    for (const RepeatedEntry& e : RepeatedConstellationEntries(evaluation)) {
+        c.repeatedConstellations << interpretationBlock(
+            e.name + QStringLiteral(" = ") + signText(e.first), e.page);
+    }
+    for (const VerifiedEntry& e : VerifiedConstellations(evaluation, subject.data().sex)) {
+        c.verified << interpretationBlock(e.vectorCaption + QStringLiteral(" = ") +
+                                              e.constellation + QStringLiteral(" – ") + e.text,
+                                          QStringLiteral("irodalom\\") + e.page);
+    }
+    c.notes = subject.notes();
+    return c;
+}
+
+// A piece of a page that is placed whole: a line of text, a table row, a
+// picture. keepWithNext holds a heading on the page of what follows it.
+struct Item {
+    qreal height = 0;
+    std::function<void(QPainter&, qreal top)> paint;
+    bool keepWithNext = false;
+};
+
+class ProtocolLayout {
+public:
+    ProtocolLayout(QPagedPaintDevice& device, const Content& content, const ChoiceRecord& record)
+        : m_device(device), m_content(content), m_record(record),
+          m_unit(device.logicalDpiY() / 25.4)
+    {
+        const QPageLayout layout = device.pageLayout();
+        const QRectF page = layout.fullRectPoints();
+        m_pageWidth = page.width() / 72.0 * 25.4;
+        m_pageHeight = page.height() / 72.0 * 25.4;
+        const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
+        m_origin = paint.topLeft();
+        m_body = font(9);
+        m_bold = font(9, true);
+        m_small = font(7.5);
+        m_heading = font(11, true);
+        m_title = font(14, true);
+        m_contentWidth = m_pageWidth - 2 * margin;
+    }
+
+    void build();
+    void paint(QPainter& painter);
+
+private:
+    static constexpr qreal margin = 15;      // mm, left, right and top
+    static constexpr qreal footerSpace = 14; // mm kept at the foot
+    static constexpr qreal cellHeight = 5.2; // mm
+
+    QFont font(qreal points, bool bold = false) const
+    {
+        QFont f(fontFamily);
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        // Any letter spacing turns the ligatures off: a drawn "fi" ligature
+        // would come back from the PDF as one sign, and "profil" would not
+        // be found in it. A 64th of a device pixel is the least that counts.
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 32);
+        // Hinting fits glyphs to a screen's pixels; on paper it only costs
+        // time (most of a document's, in the font's byte code).
+        f.setHintingPreference(QFont::PreferNoHinting);
+        return QFont(f, &m_device);
+    }
+    qreal mm(qreal value) const { return value * m_unit; }
+    qreal lineHeight(const QFont& f) const
+    {
+        return QFontMetricsF(f, &m_device).lineSpacing() / m_unit;
+    }
+    // Text drawn in mm coordinates: the baseline of a line whose top is top.
+    void text(QPainter& p, const QFont& f, qreal x, qreal top, const QString& s) const
+    {
+        p.setFont(f);
+        p.drawText(QPointF(mm(x), mm(top) + QFontMetricsF(f, &m_device).ascent()), s);
+    }
+    void textIn(QPainter& p, const QFont& f, const QRectF& box, const QString& s,
+                int flags = Qt::AlignCenter) const
+    {
+        p.setFont(f);
+        p.drawText(QRectF(mm(box.x()), mm(box.y()), mm(box.width()), mm(box.height())),
+                   flags | Qt::TextDontClip, s);
+    }
+    void cell(QPainter& p, const QRectF& box, const QColor& fill) const
+    {
+        const QRectF r(mm(box.x()), mm(box.y()), mm(box.width()), mm(box.height()));
+        if (fill.isValid())
+            p.fillRect(r, fill);
+        p.setPen(QPen(Qt::black, mm(0.2)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+    }
+    QStringList wrap(const QString& s, const QFont& f, qreal width) const;
+
+    void add(qreal height, std::function<void(QPainter&, qreal)> paint, bool keep = false)
+    {
+        m_items.push_back({height, std::move(paint), keep});
+    }
+    void space(qreal height)
+    {
+        add(height, [](QPainter&, qreal) {});
+    }
+    void heading(const QString& s, const QColor& colour = Qt::black);
+    void paragraph(const QString& s, const QFont& f, qreal indent = 0,
+                   const QColor& colour = Qt::black, bool keepWithNext = false);
+    void textBlocks(const QString& title, const QList<TextBlock>& blocks);
+
+    void titleSection();
+    void subjectSection();
+    void choicesSection();
+    void recordingSheet();
+    void reactionsTable();
+    void profilePicture();
+    void profile(QPainter& p, qreal left, qreal top, int profileIndex) const;
+    void footer(QPainter& p, int page, int pages) const;
+
+    QPagedPaintDevice& m_device;
+    const Content& m_content;
+    const ChoiceRecord& m_record;
+    qreal m_unit; // device pixels per mm
+    qreal m_pageWidth = 210;
+    qreal m_pageHeight = 297;
+    qreal m_contentWidth = 180;
+    QPointF m_origin;
+    QFont m_body, m_bold, m_small, m_heading, m_title;
+    std::vector<Item> m_items;
+};
+
+QStringList ProtocolLayout::wrap(const QString& s, const QFont& f, qreal width) const
+{
+    QStringList lines;
+    QString text = s;
+    // Tabs and line breaks inside a field would be drawn as boxes.
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    QTextLayout layout(text, f, &m_device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(mm(width));
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        lines << QString();
+    return lines;
+}
+
+void ProtocolLayout::heading(const QString& s, const QColor& colour)
+{
+    const QFont f = m_heading;
+    space(2);
+    for (const QString& line : wrap(s, f, m_contentWidth)) {
+        add(
+            lineHeight(f) + 1,
+            [this, f, line, colour](QPainter& p, qreal top) {
+                p.setPen(colour);
+                text(p, f, margin, top, line);
+            },
+            true);
+    }
+}
+
+void ProtocolLayout::paragraph(const QString& s, const QFont& f, qreal indent, const QColor& colour,
+                               bool keepWithNext)
+{
+    for (const QString& line : wrap(s, f, m_contentWidth - indent)) {
+        add(
+            lineHeight(f),
+            [this, f, line, indent, colour](QPainter& p, qreal top) {
+                p.setPen(colour);
+                text(p, f, margin + indent, top, line);
+            },
+            keepWithNext);
+    }
+}
+
+void ProtocolLayout::titleSection()
+{
+    if (!m_content.logo.isNull()) {
+        const QImage logo = m_content.logo;
+        const qreal height = 14;
+        const qreal width = height * logo.width() / std::max(1, logo.height());
+        add(height + 2, [this, logo, width, height](QPainter& p, qreal top) {
+            p.drawImage(QRectF(mm(margin), mm(top), mm(width), mm(height)), logo);
+        });
+    } else {
+        paragraph(m_content.logoMissing, m_small, 0, missingGrey);
+    }
+    for (const QString& line : wrap(m_content.title, m_title, m_contentWidth)) {
+        add(lineHeight(m_title) + 1, [this, line](QPainter& p, qreal top) {
+            p.setPen(Qt::black);
+            text(p, m_title, margin, top, line);
+        });
+    }
+    paragraph(m_content.credits, m_body);
+    add(4, [this](QPainter& p, qreal top) {
+        p.setPen(QPen(Qt::black, mm(0.3)));
+        p.drawLine(QPointF(mm(margin), mm(top + 2)),
+                   QPointF(mm(margin + m_contentWidth), mm(top + 2)));
+    });
+}
+
+void ProtocolLayout::subjectSection()
+{
+    const qreal labelWidth = 50;
+    for (const SubjectRow& row : m_content.subjectRows) {
+        const QString label =
+            row.label.left(row.label.indexOf(QLatin1Char(':'))).trimmed() + QLatin1Char(':');
+        const QStringList lines = wrap(row.value, m_bold, m_contentWidth - labelWidth);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString line = lines.at(i);
+            const bool first = i == 0;
+            add(lineHeight(m_body) + 0.6,
+                [this, label, line, first, labelWidth](QPainter& p, qreal top) {
+                    p.setPen(Qt::black);
+                    if (first)
+                        text(p, m_body, margin, top, label);
+                    text(p, m_bold, margin + labelWidth, top, line);
+                });
+        }
+    }
+    add(4, [this](QPainter& p, qreal top) {
+        p.setPen(QPen(Qt::black, mm(0.3)));
+        p.drawLine(QPointF(mm(margin), mm(top + 2)),
+                   QPointF(mm(margin + m_contentWidth), mm(top + 2)));
+    });
+}
+
+void ProtocolLayout::choicesSection()
+{
+    heading(QStringLiteral("A VSZ. választásai:"));
+    const qreal columnWidth = m_contentWidth / SeriesCount;
+    for (int profile = 1; profile <= ProfileCount; ++profile) {
+        const QString caption = QStringLiteral("%1. profil").arg(profile);
+        add(
+            lineHeight(m_bold) + 1,
+            [this, caption](QPainter& p, qreal top) {
+                p.setPen(Qt::black);
+                text(p, m_bold, margin, top, caption);
+            },
+            true);
+        add(
+            cellHeight,
+            [this, columnWidth](QPainter& p, qreal top) {
+                for (int series = 1; series <= SeriesCount; ++series) {
+                    const QRectF box(margin + (series - 1) * columnWidth, top, columnWidth,
+                                     cellHeight);
+                    cell(p, box, QColor(0xee, 0xee, 0xee));
+                    p.setPen(Qt::black);
+                    textIn(p, m_bold, box, QStringLiteral("%1. sorozat").arg(series));
+                }
+            },
+            true);
+        for (int slot = 1; slot <= SlotCount; ++slot) {
+            add(cellHeight, [this, profile, slot, columnWidth](QPainter& p, qreal top) {
+                const bool liked = slot <= 2;
+                for (int series = 1; series <= SeriesCount; ++series) {
+                    const QRectF box(margin + (series - 1) * columnWidth, top, columnWidth,
+                                     cellHeight);
+                    cell(p, box, {});
+                    p.setPen(Qt::black);
+                    textIn(p, m_body, box.adjusted(1.5, 0, 0, 0),
+                           m_record.code(profile, series, slot), Qt::AlignLeft | Qt::AlignVCenter);
+                    p.setPen(liked ? likedSign : dislikedSign);
+                    textIn(p, m_bold, box.adjusted(0, 0, -1.5, 0),
+                           liked ? QStringLiteral("(+)") : QStringLiteral("(-)"),
+                           Qt::AlignRight | Qt::AlignVCenter);
+                }
+            });
+        }
+        space(2);
+    }
+}
+
+// The recording sheet as the page colours it: a sign column, eight factor
+// columns and a black column between the profiles, mirrored.
+void ProtocolLayout::recordingSheet()
+{
+    heading(QStringLiteral("A választások rögzítése:"));
+    const qreal signWidth = 7;
+    const qreal factorWidth = 9.5;
+    const qreal gap = 4;
+    const qreal h = cellHeight;
+    const int rows = 3 + MarkRows + 1 + MarkRows + 2;
+    const qreal height = (rows - 1) * h + h / 2 + 2;
+    add(height, [=, this](QPainter& p, qreal top) {
+        const Evaluation& evaluation = m_record.evaluation();
+        const qreal left = margin;
+        auto factorX = [&](int profileIndex, int column) {
+            return profileIndex == 0
+                       ? left + signWidth + column * factorWidth
+                       : left + signWidth + FactorCount * factorWidth + gap + column * factorWidth;
+        };
+        const qreal totalWidth = 2 * signWidth + 2 * FactorCount * factorWidth + gap;
+        const qreal gapX = left + signWidth + FactorCount * factorWidth;
+        qreal y = top;
+        // Profile captions.
+        for (int i = 0; i < ProfileCount; ++i) {
+            const QRectF box(i == 0 ? left : gapX + gap, y, signWidth + FactorCount * factorWidth,
+                             h);
+            cell(p, box, profileCell);
+            p.setPen(profileText);
+            textIn(p, m_bold, box, QStringLiteral("%1. profil").arg(i + 1));
+        }
+        cell(p, QRectF(gapX, y, gap, h), Qt::black);
+        y += h;
+        const qreal likedTop = y;
+        // Vector and factor captions.
+        for (int i = 0; i < ProfileCount; ++i) {
+            for (int v = 0; v < VectorCount; ++v) {
+                const QRectF box(factorX(i, 2 * v), y, 2 * factorWidth, h);
+                cell(p, box, captionCell);
+                p.setPen(Qt::black);
+                textIn(p, m_bold, box, vectors()[v].caption);
+            }
+            for (int f = 0; f < FactorCount; ++f) {
+                const QRectF box(factorX(i, f), y + h, factorWidth, h);
+                cell(p, box, captionCell);
+                p.setPen(Qt::black);
+                textIn(p, m_body, box, factorText(f));
+            }
+        }
+        y += 2 * h;
+        auto markRows = [&](Sign sign, qreal rowsTop) {
+            const QColor colour = sign == Sign::Liked ? likedCell : dislikedCell;
+            for (int row = 0; row < MarkRows; ++row) {
+                for (int i = 0; i < ProfileCount; ++i) {
+                    const MarkTable& table = m_record.table(i + 1, sign);
+                    for (int f = 0; f < FactorCount; ++f) {
+                        const QRectF box(factorX(i, f), rowsTop + row * h, factorWidth, h);
+                        const QString mark = table.cellText(row, f);
+                        cell(p, box, mark.isEmpty() ? QColor() : colour);
+                        p.setPen(Qt::black);
+                        textIn(p, m_body, box, mark);
+                    }
+                }
+            }
+        };
+        markRows(Sign::Liked, y);
+        y += MarkRows * h;
+        // The "+" columns beside the captions and the liked rows.
+        for (const qreal x : {left, left + totalWidth - signWidth}) {
+            const QRectF box(x, likedTop, signWidth, y - likedTop);
+            cell(p, box, likedCell);
+            p.setPen(Qt::black);
+            textIn(p, m_heading, box, QStringLiteral("+"));
+        }
+        cell(p, QRectF(gapX, likedTop, gap, y - likedTop), Qt::black);
+        p.fillRect(QRectF(mm(left), mm(y), mm(totalWidth), mm(h / 2)), Qt::black);
+        y += h / 2;
+        const qreal dislikedTop = y;
+        markRows(Sign::Disliked, y);
+        y += MarkRows * h;
+        // Reactions and constellations under the tables.
+        for (int i = 0; i < ProfileCount; ++i) {
+            for (int f = 0; f < FactorCount; ++f) {
+                const QRectF box(factorX(i, f), y, factorWidth, h);
+                cell(p, box, {});
+                p.setPen(Qt::black);
+                textIn(p, m_bold, box, evaluation.factorReaction[i][f]);
+            }
+            for (int v = 0; v < VectorCount; ++v) {
+                const QRectF box(factorX(i, 2 * v), y + h, 2 * factorWidth, h);
+                cell(p, box, {});
+                p.setPen(Qt::black);
+                textIn(p, m_body, box, evaluation.vectorConstellation[i][v]);
+            }
+        }
+        y += 2 * h;
+        for (const qreal x : {left, left + totalWidth - signWidth}) {
+            const QRectF box(x, dislikedTop, signWidth, y - dislikedTop);
+            cell(p, box, dislikedCell);
+            p.setPen(Qt::black);
+            textIn(p, m_heading, box, QStringLiteral("-"));
+        }
+        cell(p, QRectF(gapX, dislikedTop, gap, y - dislikedTop), Qt::black);
+    });
+}
+
+void ProtocolLayout::reactionsTable()
+{
+    heading(QStringLiteral("A táblázat kiszámolt pozíciói"));
+    const qreal first = 25;
+    const qreal width = 13;
+    auto row = [=, this](const QString& caption, std::function<QString(int)> value, bool bold) {
+        add(
+            cellHeight,
+            [=, this](QPainter& p, qreal top) {
+                const QRectF box(margin, top, first, cellHeight);
+                cell(p, box, bold ? QColor(0xee, 0xee, 0xee) : QColor());
+                p.setPen(Qt::black);
+                textIn(p, m_body, box.adjusted(1.5, 0, 0, 0), caption,
+                       Qt::AlignLeft | Qt::AlignVCenter);
+                for (int f = 0; f < FactorCount; ++f) {
+                    const QRectF c(margin + first + f * width, top, width, cellHeight);
+                    cell(p, c, bold ? QColor(0xee, 0xee, 0xee) : QColor());
+                    p.setPen(Qt::black);
+                    textIn(p, bold ? m_body : m_bold, c, value(f));
+                }
+            },
+            bold);
+    };
+    row(
+        QStringLiteral("pozíció"), [](int f) { return factorText(f); }, true);
+    for (int i = 0; i < ProfileCount; ++i) {
+        row(
+            QStringLiteral("%1. profil").arg(i + 1),
+            [this, i](int f) { return m_record.evaluation().factorReaction[i][f]; }, false);
+    }
+}
+
+// One profile as on the paper sheet: per factor a column of squares, liked
+// ones above the middle line and disliked ones below, the reaction under it.
+void ProtocolLayout::profile(QPainter& p, qreal left, qreal top, int i) const
+{
+    const Evaluation& evaluation = m_record.evaluation();
+    const qreal column = 9;
+    const qreal vectorGap = 3;
+    const qreal square = 4.2;
+    const qreal step = 5;
+    const qreal width = FactorCount * column + (VectorCount - 1) * vectorGap;
+    auto columnX = [&](int f) { return left + f * column + (f / 2) * vectorGap; };
+    p.setPen(Qt::black);
+    textIn(p, m_bold, QRectF(left, top, width, 5), QStringLiteral("%1. profil").arg(i + 1));
+    qreal y = top + 6;
+    for (int v = 0; v < VectorCount; ++v) {
+        const QRectF box(columnX(2 * v), y, 2 * column, 5);
+        cell(p, box, captionCell);
+        p.setPen(Qt::black);
+        textIn(p, m_bold, box, vectors()[v].caption);
+    }
+    y += 5;
+    for (int f = 0; f < FactorCount; ++f) {
+        p.setPen(Qt::black);
+        textIn(p, m_body, QRectF(columnX(f), y, column, 5), factorText(f));
+    }
+    y += 5.5;
+    const qreal middle = y + MarkRows * step + 0.5;
+    for (int f = 0; f < FactorCount; ++f) {
+        const qreal x = columnX(f) + (column - square) / 2;
+        p.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), mm(0.15)));
+        p.drawLine(QPointF(mm(columnX(f) + column / 2), mm(y)),
+                   QPointF(mm(columnX(f) + column / 2), mm(middle + MarkRows * step + 0.5)));
+        for (int n = 0; n < evaluation.plusCount[i][f] && n < MarkRows; ++n) {
+            const QRectF box(x, middle - 0.5 - (n + 1) * step + (step - square) / 2, square,
+                             square);
+            cell(p, box, likedCell);
+        }
+        for (int n = 0; n < evaluation.minusCount[i][f] && n < MarkRows; ++n) {
+            const QRectF box(x, middle + 0.5 + n * step + (step - square) / 2, square, square);
+            cell(p, box, dislikedCell);
+        }
+    }
+    p.setPen(QPen(Qt::black, mm(0.5)));
+    p.drawLine(QPointF(mm(left - 1), mm(middle)), QPointF(mm(left + width + 1), mm(middle)));
+    p.setPen(Qt::black);
+    textIn(p, m_small, QRectF(left - 6, middle - 4 - step, 5, 4), QStringLiteral("+"));
+    textIn(p, m_small, QRectF(left - 6, middle + step, 5, 4), QStringLiteral("-"));
+    y = middle + MarkRows * step + 1.5;
+    for (int f = 0; f < FactorCount; ++f) {
+        p.setPen(Qt::black);
+        textIn(p, m_bold, QRectF(columnX(f), y, column, 5), evaluation.factorReaction[i][f]);
+    }
+    y += 5;
+    for (int v = 0; v < VectorCount; ++v) {
+        textIn(p, m_small, QRectF(columnX(2 * v), y, 2 * column, 5),
+               evaluation.vectorConstellation[i][v]);
+    }
+}
+
+void ProtocolLayout::profilePicture()
+{
+    heading(QStringLiteral("Profilkép"));
+    const qreal height = 6 + 5 + 5.5 + 2 * MarkRows * 5 + 1 + 1.5 + 10 + 2;
+    add(height, [this](QPainter& p, qreal top) {
+        const qreal width = FactorCount * 9 + (VectorCount - 1) * 3;
+        const qreal gap = (m_contentWidth - 2 * width) / 3;
+        profile(p, margin + gap, top, 0);
+        profile(p, margin + 2 * gap + width, top, 1);
+    });
+}
+
+void ProtocolLayout::textBlocks(const QString& title, const QList<TextBlock>& blocks)
+{
+    heading(title);
+    if (blocks.isEmpty())
+        paragraph(QStringLiteral("nincs"), m_body, 4, missingGrey);
+    for (const TextBlock& block : blocks) {
+        for (const QString& line : wrap(block.heading, m_bold, m_contentWidth - 4)) {
+            add(
+                lineHeight(m_bold) + 0.8,
+                [this, line](QPainter& p, qreal top) {
+                    p.setPen(headingBlue);
+                    text(p, m_bold, margin + 2, top, line);
+                },
+                true);
+        }
+        if (!block.missing.isEmpty())
+            paragraph(block.missing, m_body, 6, missingGrey);
+        for (const QString& line : block.lines)
+            paragraph(line, m_body, 6);
+        space(1.5);
+    }
+}
+
+void ProtocolLayout::build()
+{
+    titleSection();
+    subjectSection();
+    choicesSection();
+    recordingSheet();
+    reactionsTable();
+    profilePicture();
+    heading(QStringLiteral("!!!"));
+    paragraph(m_content.warningHeading, m_bold, 0, dislikedSign, true);
+    paragraph(m_content.warningText, m_body);
+    textBlocks(QStringLiteral("ismétlődő pozíciók:"), m_content.repeatedPositions);
+    textBlocks(QStringLiteral("ismétlődő konstellációk:"), m_content.repeatedConstellations);
+    textBlocks(QStringLiteral("Klinikailag igazolt konstellációk:"), m_content.verified);
+    if (!m_content.notes.isEmpty()) {
+        heading(QStringLiteral("Megjegyzések:"));
+        for (const QString& line : m_content.notes)
+            paragraph(line, m_body);
+    }
+}
+
+void ProtocolLayout::footer(QPainter& p, int page, int pages) const
+{
+    const qreal top = m_pageHeight - footerSpace + 4;
+    p.setPen(QPen(Qt::black, mm(0.2)));
+    p.drawLine(QPointF(mm(margin), mm(top)), QPointF(mm(margin + m_contentWidth), mm(top)));
+    p.setPen(Qt::black);
+    const QRectF box(margin, top + 1, m_contentWidth, 5);
+    const QString code = m_content.code.isEmpty() ? QStringLiteral("(kód nélkül)") : m_content.code;
+    textIn(p, m_small, box, code, Qt::AlignLeft | Qt::AlignVCenter);
+    textIn(p, m_small, box, QStringLiteral("%1/%2").arg(page).arg(pages),
+           Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void ProtocolLayout::paint(QPainter& painter)
+{
+    // Pagination first, so that every foot knows the page count.
+    const qreal bottom = m_pageHeight - footerSpace;
+    std::vector<std::vector<std::pair<const Item*, qreal>>> pages(1);
+    qreal y = margin;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        // A heading goes with what it heads.
+        qreal needed = 0;
+        std::size_t j = i;
+        while (j < m_items.size() && m_items[j].keepWithNext)
+            needed += m_items[j++].height;
+        if (j < m_items.size())
+            needed += m_items[j].height;
+        if (y + std::min(needed, bottom - margin) > bottom && y > margin) {
+            pages.emplace_back();
+            y = margin;
+        }
+        pages.back().emplace_back(&m_items[i], y);
+        y += m_items[i].height;
+    }
+    // The device's origin is its paint rect; the layout counts from the paper's corner.
+    painter.translate(-mm(m_origin.x()), -mm(m_origin.y()));
+    const int count = int(pages.size());
+    for (int page = 0; page < count; ++page) {
+        if (page > 0)
+            m_device.newPage();
+        for (const auto& [item, top] : pages[std::size_t(page)])
+            item->paint(painter, top);
+        footer(painter, page + 1, count);
+    }
+}
+
+} // namespace
+
+void ShowProtocolPdf(Prompter& prompter, const ExaminationSubject& subject,
+                     const ChoiceRecord& record)
+{
+    const QString path = ProtocolPdfPath(subject.code());
+    WriteProtocolPdf(path, subject, record);
+    prompter.openDocument(path);
+}
+
+bool PrepareReportFont()
+{
+    static std::once_flag once;
+    static bool available = false;
+    std::call_once(once, [] {
+        if (!QFontDatabase::families().contains(fontFamily)) {
+            for (const char* file : fontFiles)
+                QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        }
+        available = QFontDatabase::families().contains(fontFamily);
+    });
+    return available;
+}
+
+void PaintProtocol(QPagedPaintDevice& device, const ExaminationSubject& subject,
+                   const ChoiceRecord& record)
+{
+    PrepareReportFont();
+    const Content content = gather(subject, record);
+    ProtocolLayout layout(device, content, record);
+    layout.build();
+    QPainter painter(&device);
+    layout.paint(painter);
+}
+
+QByteArray ProtocolPdf(const ExaminationSubject& subject, const ChoiceRecord& record)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setResolution(600);
+        writer.setCreator(QStringLiteral("Vuziri"));
+        writer.setTitle(
+            QStringLiteral("%1, %2").arg(subject.code(), subject.data().name.left(200)));
+        PaintProtocol(writer, subject, record);
+    }
+    return bytes;
+}
+
+void WriteProtocolPdf(const QString& path, const ExaminationSubject& subject,
+                      const ChoiceRecord& record)
+{
+    writeBytes(path, ProtocolPdf(subject, record));
+}
+
+QString ProtocolPdfPath(const QString& code)
+{
+    checkCodeIsFileName(code);
+    return HtmlFolder() + asciiLower(code) + QStringLiteral(".pdf");
+}
+
+} // namespace vuziri
