@@ -46,6 +46,11 @@ void ExaminationCommands::OpenItemClick()
 void ExaminationCommands::openFromCommandLine(const QString& path)
 {
     m_prompter.message(QString());
+    openGivenFile(path);
+}
+
+void ExaminationCommands::openGivenFile(const QString& path)
+{
     try {
         if (QFileInfo(hostPath(path)).isDir())
             throw FileError(QStringLiteral("ez egy mappa, nem vizsgálati fájl"));

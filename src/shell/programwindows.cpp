@@ -34,12 +34,13 @@ QList<QRect> screenRects()
     return rects;
 }
 
-void placeWindow(QWidget* window, const QRect& stored)
+void placeWindow(QWidget* window, QPoint position, QSize size, QSize minimum = {1, 1})
 {
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (window == nullptr || primary == nullptr)
         return;
-    window->setGeometry(placeOnScreens(stored, screenRects(), primary->availableGeometry()));
+    window->setGeometry(restoredPlace(position, size, minimum.expandedTo(window->minimumSizeHint()),
+                                      screenRects(), primary->availableGeometry()));
 }
 
 } // namespace
@@ -145,6 +146,10 @@ void ProgramWindows::runGateAction()
         runGuarded(m_prompter,
                    [this] { m_commands.openFromCommandLine(m_commandLine.examinationPath()); });
         break;
+    case CommandLine::Action::OpenFile:
+        runGuarded(m_prompter,
+                   [this] { m_commands.openGivenFile(m_commandLine.examinationPath()); });
+        break;
     case CommandLine::Action::None:
         break;
     }
@@ -205,10 +210,11 @@ void ProgramWindows::applyLayout()
     const WindowLayout& layout = *stored;
     QWidget& tables = m_entry->tables();
     QWidget& marking = m_entry->marking();
-    placeWindow(m_main.get(), QRect(layout.mainWindow(), m_main->size()));
-    placeWindow(&m_entry->currentPicture(), layout.currentPicture());
-    placeWindow(&tables, QRect(layout.tables(), tables.size()));
-    placeWindow(&marking, QRect(layout.marking(), marking.size()));
+    placeWindow(m_main.get(), layout.mainWindow(), m_main->size());
+    placeWindow(&m_entry->currentPicture(), layout.currentPicturePosition(),
+                layout.currentPictureSize(), CurrentPictureMinimum);
+    placeWindow(&tables, layout.tables(), tables.size());
+    placeWindow(&marking, layout.marking(), marking.size());
 }
 
 WindowLayout ProgramWindows::currentLayout() const

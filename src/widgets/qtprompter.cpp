@@ -78,9 +78,9 @@ void QtPrompter::warningSound()
     QApplication::beep();
 }
 
-void QtPrompter::openDocument(const QString& path)
+bool QtPrompter::openDocument(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(hostPath(path)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(hostPath(path)));
 }
 
 } // namespace vuziri

@@ -18,7 +18,7 @@ public:
     [[nodiscard]] QString openFileName(const FileDialogOptions& options) override;
     [[nodiscard]] QString saveFileName(const FileDialogOptions& options) override;
     void warningSound() override;
-    void openDocument(const QString& path) override;
+    [[nodiscard]] bool openDocument(const QString& path) override;
 
 private:
     QWidget* m_parent;

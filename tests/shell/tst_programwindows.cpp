@@ -100,6 +100,8 @@ private Q_SLOTS:
     void closingTheMainWindowQuitsWithTheNotesWindowOpen();
     void windowPlacesComeBackAsStored();
     void windowPlacesFollowTheWindows();
+    void storedSizesAreKeptToScreenAndMinimum_data();
+    void storedSizesAreKeptToScreenAndMinimum();
     void entryWindowsOpenClearOfTheMenuBar();
     void unwritableProfileIsReportedAndTheProgramEnds();
     void notesStartWithOneEmptyLine();
@@ -210,7 +212,7 @@ void TestProgramWindows::commandLines_data()
 {
     QTest::addColumn<QStringList>("arguments"); // "%1" stands for the drive folder
     QTest::addColumn<bool>("typed");            // the user types the password
-    QTest::addColumn<int>("messages");          // the first one is the empty box
+    QTest::addColumn<int>("messages");          // after "_velmora" the first one is the empty box
     QTest::addColumn<QStringList>("fault");     // what the second message names
     QTest::addColumn<int>("dialogs");
     QTest::addColumn<QString>("code");
@@ -233,6 +235,13 @@ void TestProgramWindows::commandLines_data()
                                   << QStringList{"nincs.szo", "File not found"} << 0 << "" << 0;
     QTest::newRow("a folder") << QStringList{"_velmora", "%1/tarkon"} << false << 2
                               << QStringList{"tarkon", "mappa"} << 0 << "" << 0;
+    QTest::newRow("a plain file, picture marking")
+        << QStringList{archived} << false << 0 << QStringList() << 0 << "KB01" << 1;
+    QTest::newRow("a plain host path, simplified entry")
+        << QStringList{"%1/egysz.szo"} << false << 0 << QStringList() << 0 << "EGY1" << 0;
+    QTest::newRow("a plain file that is missing")
+        << QStringList{"%1/nincs.szo"} << false << 1 << QStringList{"nincs.szo", "File not found"}
+        << 0 << "" << 0;
 }
 
 void TestProgramWindows::commandLines()
@@ -258,7 +267,7 @@ void TestProgramWindows::commandLines()
 
     QVERIFY(!program.main().isLocked());
     QCOMPARE(program.prompter.messages.size(), messages);
-    if (messages > 0)
+    if (messages > 0 && arguments.constFirst().startsWith(QStringLiteral("_velmora")))
         QCOMPARE(program.prompter.messages.constFirst(), QString());
     for (const QString& part : fault)
         QVERIFY2(program.prompter.messages.constLast().contains(part),
@@ -394,6 +403,39 @@ void TestProgramWindows::windowPlacesFollowTheWindows()
     restarted.start({});
     QVERIFY(QRect(QPoint(0, 0), QApplication::primaryScreen()->availableGeometry().size())
                 .contains(restarted.entryWindows().currentPicture().geometry()));
+}
+
+void TestProgramWindows::storedSizesAreKeptToScreenAndMinimum_data()
+{
+    QTest::addColumn<QByteArray>("size"); // width and height lines of the current picture
+    QTest::newRow("largest whole numbers") << QByteArray("2147483647\r\n2147483647\r\n");
+    QTest::newRow("zero") << QByteArray("0\r\n0\r\n");
+    QTest::newRow("negative") << QByteArray("-500\r\n-500\r\n");
+}
+
+void TestProgramWindows::storedSizesAreKeptToScreenAndMinimum()
+{
+    QFETCH(QByteArray, size);
+    Program program;
+    program.drive.writeFile(profilFile,
+                            "0\r\n0\r\n10\r\n30\r\n" + size + "12\r\n-3\r\n700\r\n5\r\n");
+    program.start();
+    const QWidget& currentPicture = program.windows->entryWindows().currentPicture();
+    const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY2(
+        currentPicture.width() <= screen.width() && currentPicture.height() <= screen.height(),
+        qPrintable(
+            QStringLiteral("%1 x %2").arg(currentPicture.width()).arg(currentPicture.height())));
+    QVERIFY(currentPicture.width() >= CurrentPictureMinimum.width());
+    QVERIFY(currentPicture.height() >= CurrentPictureMinimum.height());
+    program.prompter.setNextAnswer(true);
+    program.prompter.setNextAnswer(false);
+
+    QVERIFY(program.main().close());
+
+    const QStringList written = readLines(program.drive.host(profilFile));
+    QCOMPARE(written.at(4).toInt(), currentPicture.width());
+    QCOMPARE(written.at(5).toInt(), currentPicture.height());
 }
 
 void TestProgramWindows::entryWindowsOpenClearOfTheMenuBar()
