@@ -84,6 +84,7 @@ void checkMarkCounts(const QStringList& lines, QList<FormatProblem>& problems)
 
 QList<FormatProblem> problemsOf(const QString& file)
 {
+    checkInputFile(file);
     const QByteArray bytes = readBytes(file);
     const QStringList lines = splitLines(decodeWindows1250(bytes));
     QList<FormatProblem> problems = CheckExaminationLines(lines);
@@ -100,8 +101,8 @@ QList<FormatProblem> problemsOf(const QString& file)
 
 int check(QStringList args, Streams& io)
 {
-    if (args.isEmpty() || hasUnknownOption(args))
-        return WrongUsage;
+    if (const QString problem = filesProblem(args); !problem.isEmpty())
+        return usageError(io, problem);
     int status = Success;
     for (const QString& file : std::as_const(args)) {
         try {
@@ -113,7 +114,7 @@ int check(QStringList args, Streams& io)
             else
                 status = Failure;
         } catch (const FileError& error) {
-            reportFailure(io, file, error.message());
+            reportFailure(io, file, error);
             status = Failure;
         }
     }

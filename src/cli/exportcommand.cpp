@@ -124,25 +124,45 @@ int exportArchive(QStringList args, Streams& io)
     const bool withNames = takeFlag(args, QStringLiteral("--with-names"));
     const bool xlsxFlag = takeFlag(args, QStringLiteral("--xlsx"));
     const std::optional<QString> output = takeOption(args, QStringLiteral("-o"), wrongUsage);
-    if (wrongUsage || !args.isEmpty())
-        return WrongUsage;
-    int failed = 0;
+    if (wrongUsage)
+        return usageError(io, QStringLiteral("A -o után meg kell adni a kimenetet (egy fájlt, "
+                                             "vagy - a szabványos kimenethez)."));
+    if (!args.isEmpty())
+        return usageError(io, (hasUnknownOption(args) ? QStringLiteral("Ismeretlen kapcsoló: ")
+                                                      : QStringLiteral("Fölösleges paraméter: ")) +
+                                  args.join(QLatin1Char(' ')));
     const QString purpose = QStringLiteral("a kivonat kimenete");
+    const bool workbook = wantsWorkbook(xlsxFlag, output);
+    int failed = 0;
+    QByteArray bytes;
+    qsizetype rowCount = 0;
     try {
         if (!toStandardOutput(output))
             checkOutputTarget(*output);
         const QStringList files = listFolder(ArchiveFolder(), QStringLiteral("*.szo"));
         const QList<QStringList> rows = archiveRows(files, withNames, io, failed);
-        const QByteArray bytes = wantsWorkbook(xlsxFlag, output)
-                                     ? xlsxWorkbook(header(withNames), rows)
-                                     : csvText(header(withNames), rows);
-        if (toStandardOutput(output))
-            writeRaw(io, bytes);
-        else
-            writeBytes(*output, bytes);
+        rowCount = rows.size();
+        bytes = workbook ? xlsxWorkbook(header(withNames), rows) : csvText(header(withNames), rows);
     } catch (const FileError& error) {
         io.err << failureLine(output.value_or(ArchiveFolder()), error, purpose) << Qt::endl;
         return Failure;
+    }
+    const QString kind = workbook ? QStringLiteral("Excel-munkafüzet") : QStringLiteral("CSV");
+    if (toStandardOutput(output)) {
+        writeRaw(io, bytes);
+        io.err << QStringLiteral("Kivonat (%1): %2 sor a szabványos kimenetre.")
+                      .arg(kind)
+                      .arg(rowCount)
+               << Qt::endl;
+    } else {
+        try {
+            writeBytes(*output, bytes);
+        } catch (const FileError& error) {
+            io.err << writeFailureLine(*output, error, purpose) << Qt::endl;
+            return Failure;
+        }
+        io.out << QStringLiteral("Elkészült: %1 (%2, %3 sor)").arg(*output, kind).arg(rowCount)
+               << Qt::endl;
     }
     return failed == 0 ? Success : Failure;
 }
