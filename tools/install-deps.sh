@@ -6,6 +6,9 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config li
 packages+=(qt6-translations-l10n desktop-file-utils)
 # The tests read the exported workbook back.
 packages+=(unzip)
+# The test of the real program under an X server with a window manager;
+# imagemagick takes its screenshots when asked for.
+packages+=(xvfb openbox xdotool x11-utils imagemagick)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
