@@ -49,8 +49,8 @@ void halfFill(ChoiceRecord& record)
 // Alternating presses: liking the picture, then taking it back.
 double windowsUs(EntryWindows& windows)
 {
-    TNyerspontbevitel& marking = windows.marking();
-    TTabl2& tables = windows.tables();
+    MarkingWindow& marking = windows.marking();
+    ChoiceTablesWindow& tables = windows.tables();
     std::vector<qint64> times;
     times.reserve(presses);
     QElapsedTimer timer;

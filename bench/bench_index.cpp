@@ -128,7 +128,7 @@ int main()
     SilentPrompter prompter;
     ExaminationSaver saver(subject, record, prompter, [] {});
     prepareExamination(subject, record);
-    (void)saver.SaveItemClick();
+    (void)saver.saveExamination();
     QFile pageFile(hostPath(HtmlFolder() + "meres.htm"));
     if (!pageFile.open(QIODevice::ReadOnly))
         qFatal("no protocol page");
@@ -142,7 +142,7 @@ int main()
         index.push_back(indexMs());
         QElapsedTimer timer;
         timer.start();
-        (void)saver.SaveItemClick();
+        (void)saver.saveExamination();
         save.push_back(timer.nsecsElapsed() / 1e6);
     }
     QTextStream out(stdout);

@@ -147,7 +147,7 @@ int main(int argc, char* argv[])
     prompter.setParent(&windows.mainWindow());
     // Other windows may still be open; the main window's closing ends the program.
     QObject::connect(
-        &windows.mainWindow(), &vuziri::TSDIAppForm::closing, &app,
+        &windows.mainWindow(), &vuziri::MainWindow::closing, &app,
         [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     if (!startProgram(windows, prompter, argumentsLeftByQt(argc, argv)))
         return 1;

@@ -18,7 +18,7 @@ ExaminationCommands::ExaminationCommands(ExaminationSubject& subject, ChoiceReco
 {
 }
 
-void ExaminationCommands::jktprofilosvizsglat1Click()
+void ExaminationCommands::newExamination()
 {
     m_subject.setNotes({});
     m_subject.resetForNewExamination();
@@ -28,7 +28,7 @@ void ExaminationCommands::jktprofilosvizsglat1Click()
     m_record.clear();
 }
 
-void ExaminationCommands::OpenItemClick()
+void ExaminationCommands::openExamination()
 {
     FileDialogOptions options;
     options.title = QStringLiteral("Régebbi vizsgálati anyag megnyitása");

@@ -38,9 +38,9 @@ public:
 
     // "Új &2-profilos vizsgálat": empty notes, a nameless subject keeping the
     // aim, the dialog, then an empty choice record. The entry mode stays.
-    void jktprofilosvizsglat1Click();
+    void newExamination();
     // "&Megnyitás": a file chosen in the archive, read, shown in the dialog.
-    void OpenItemClick();
+    void openExamination();
     // "_velmora" and a file: the empty box, then the file read without the
     // dialog. A file that cannot be read gets one message naming it and the
     // reason, and the examination stays as it was.

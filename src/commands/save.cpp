@@ -46,7 +46,7 @@ ExaminationSaver::ExaminationSaver(ExaminationSubject& subject, ChoiceRecord& re
 {
 }
 
-SaveOutcome ExaminationSaver::SaveItemClick()
+SaveOutcome ExaminationSaver::saveExamination()
 {
     EvaluateAll(m_record);
     return SaveExamination();

@@ -16,7 +16,7 @@ enum class SaveOutcome {
     Refused,   // a reserved name: the forbidden-name box was shown
 };
 
-// Shows the forbidden-name box TTiltott modally; the model knows no windows.
+// Shows the forbidden-name box modally; the model knows no windows.
 using ForbiddenNameBox = std::function<void()>;
 
 // The save command "M&entés". One object for the whole run: like the main
@@ -30,7 +30,7 @@ public:
 
     // Evaluates (so that the protocol shows the tables as they are), then
     // SaveExamination.
-    SaveOutcome SaveItemClick();
+    SaveOutcome saveExamination();
     SaveOutcome SaveExamination();
 
     // The file name the save dialog proposes next.

@@ -33,7 +33,7 @@ struct GridTable {
     int profile;
     Sign sign;
 };
-// StringGrid1..4
+// The four mark tables, by grid number.
 constexpr std::array<GridTable, 4> gridTables = {
     {{1, Sign::Liked}, {2, Sign::Liked}, {1, Sign::Disliked}, {2, Sign::Disliked}}};
 
@@ -66,7 +66,7 @@ void setCellText(QTableWidget* grid, int row, int column, const QString& text)
 
 } // namespace
 
-TTabl2::TTabl2(ChoiceRecord& record, Prompter& prompter, QWidget* owner)
+ChoiceTablesWindow::ChoiceTablesWindow(ChoiceRecord& record, Prompter& prompter, QWidget* owner)
     : QWidget(owner, Qt::Tool), m_record(record), m_prompter(prompter)
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -74,16 +74,16 @@ TTabl2::TTabl2(ChoiceRecord& record, Prompter& prompter, QWidget* owner)
     setFixedSize(windowWidth, windowHeight);
     createCaptions();
     createGrids();
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(300);
-    connect(Timer1, &QTimer::timeout, this, &TTabl2::Timer1Timer);
-    Timer1->start();
-    connect(&m_record, &ChoiceRecord::changed, this, &TTabl2::onRecordChanged);
+    m_blinkTimer = new QTimer(this);
+    m_blinkTimer->setInterval(300);
+    connect(m_blinkTimer, &QTimer::timeout, this, &ChoiceTablesWindow::blinkCaptions);
+    m_blinkTimer->start();
+    connect(&m_record, &ChoiceRecord::changed, this, &ChoiceTablesWindow::onRecordChanged);
     m_record.clear();
     showRecord();
 }
 
-QLabel* TTabl2::createLabel(const QString& text, const QRect& geometry, int pixelSize)
+QLabel* ChoiceTablesWindow::createLabel(const QString& text, const QRect& geometry, int pixelSize)
 {
     auto* label = new QLabel(text, this);
     label->setGeometry(geometry);
@@ -95,7 +95,7 @@ QLabel* TTabl2::createLabel(const QString& text, const QRect& geometry, int pixe
     return label;
 }
 
-void TTabl2::createCaptions()
+void ChoiceTablesWindow::createCaptions()
 {
     for (const int x : {leftGridX, rightGridX}) {
         for (const Vector& vector : vectors())
@@ -107,13 +107,16 @@ void TTabl2::createCaptions()
     }
     const int tableHeight = MarkRows * cellHeight;
     const int rightX = rightGridX + gridWidth + 2;
-    Label23 = createLabel(QStringLiteral("+"), QRect(2, likedY, 28, tableHeight), 28);
-    Label26 = createLabel(QStringLiteral("+"), QRect(rightX, likedY, 28, tableHeight), 28);
-    Label27 = createLabel(QStringLiteral("-"), QRect(2, dislikedY, 28, tableHeight), 28);
-    Label28 = createLabel(QStringLiteral("-"), QRect(rightX, dislikedY, 28, tableHeight), 28);
+    m_firstLikedCaption = createLabel(QStringLiteral("+"), QRect(2, likedY, 28, tableHeight), 28);
+    m_secondLikedCaption =
+        createLabel(QStringLiteral("+"), QRect(rightX, likedY, 28, tableHeight), 28);
+    m_firstDislikedCaption =
+        createLabel(QStringLiteral("-"), QRect(2, dislikedY, 28, tableHeight), 28);
+    m_secondDislikedCaption =
+        createLabel(QStringLiteral("-"), QRect(rightX, dislikedY, 28, tableHeight), 28);
 }
 
-QTableWidget* TTabl2::createGrid(int x, int y, int rows, int rowHeight)
+QTableWidget* ChoiceTablesWindow::createGrid(int x, int y, int rows, int rowHeight)
 {
     auto* grid = new QTableWidget(rows, FactorCount, this);
     grid->horizontalHeader()->hide();
@@ -140,7 +143,7 @@ QTableWidget* TTabl2::createGrid(int x, int y, int rows, int rowHeight)
     return grid;
 }
 
-void TTabl2::createGrids()
+void ChoiceTablesWindow::createGrids()
 {
     m_grids[0] = createGrid(leftGridX, likedY, MarkRows, cellHeight);
     m_grids[1] = createGrid(rightGridX, likedY, MarkRows, cellHeight);
@@ -154,27 +157,29 @@ void TTabl2::createGrids()
         reactions->setFocusPolicy(Qt::NoFocus);
         reactions->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    const std::array<void (TTabl2::*)(), 4> handlers = {
-        &TTabl2::StringGrid1Click, &TTabl2::StringGrid2Click, &TTabl2::StringGrid3Click,
-        &TTabl2::StringGrid4Click};
+    const std::array<void (ChoiceTablesWindow::*)(), 4> handlers = {
+        &ChoiceTablesWindow::toggleFirstLikedCell, &ChoiceTablesWindow::toggleSecondLikedCell,
+        &ChoiceTablesWindow::toggleFirstDislikedCell,
+        &ChoiceTablesWindow::toggleSecondDislikedCell};
     for (int n = 0; n < 4; ++n) {
         connect(m_grids[n], &QTableWidget::cellClicked, this, handlers[n]);
         m_grids[n]->installEventFilter(this);
     }
 }
 
-QTableWidget* TTabl2::grid(int number) const
+QTableWidget* ChoiceTablesWindow::grid(int number) const
 {
     return m_grids.at(number - 1);
 }
 
-QLabel* TTabl2::caption(int tableIndex) const
+QLabel* ChoiceTablesWindow::caption(int tableIndex) const
 {
-    const std::array<QLabel*, 4> labels = {Label23, Label27, Label26, Label28};
+    const std::array<QLabel*, 4> labels = {m_firstLikedCaption, m_firstDislikedCaption,
+                                           m_secondLikedCaption, m_secondDislikedCaption};
     return labels.at(tableIndex);
 }
 
-void TTabl2::NextFreeCellHighlight(int profile, const QString& factorText)
+void ChoiceTablesWindow::highlightNextFreeCell(int profile, const QString& factorText)
 {
     const auto selections = vuziri::NextFreeCellHighlight(m_record, profile, factorText);
     if (!selections)
@@ -191,7 +196,7 @@ void TTabl2::NextFreeCellHighlight(int profile, const QString& factorText)
     }
 }
 
-void TTabl2::toggleCurrentCell(int gridNumber)
+void ChoiceTablesWindow::toggleCurrentCell(int gridNumber)
 {
     QTableWidget* grid = m_grids[gridNumber - 1];
     const int row = grid->currentRow();
@@ -206,27 +211,27 @@ void TTabl2::toggleCurrentCell(int gridNumber)
     });
 }
 
-void TTabl2::StringGrid1Click()
+void ChoiceTablesWindow::toggleFirstLikedCell()
 {
     toggleCurrentCell(1);
 }
 
-void TTabl2::StringGrid2Click()
+void ChoiceTablesWindow::toggleSecondLikedCell()
 {
     toggleCurrentCell(2);
 }
 
-void TTabl2::StringGrid3Click()
+void ChoiceTablesWindow::toggleFirstDislikedCell()
 {
     toggleCurrentCell(3);
 }
 
-void TTabl2::StringGrid4Click()
+void ChoiceTablesWindow::toggleSecondDislikedCell()
 {
     toggleCurrentCell(4);
 }
 
-void TTabl2::Timer1Timer()
+void ChoiceTablesWindow::blinkCaptions()
 {
     const auto& incomplete = m_record.evaluation().tableIncomplete;
     for (int index = 0; index < 4; ++index) {
@@ -235,7 +240,7 @@ void TTabl2::Timer1Timer()
     }
 }
 
-void TTabl2::showRecord()
+void ChoiceTablesWindow::showRecord()
 {
     for (int n = 0; n < 4; ++n) {
         const MarkTable& table = m_record.table(gridTables[n].profile, gridTables[n].sign);
@@ -250,12 +255,12 @@ void TTabl2::showRecord()
     }
 }
 
-void TTabl2::onRecordChanged()
+void ChoiceTablesWindow::onRecordChanged()
 {
     runGuarded(m_prompter, [this] { showRecord(); });
 }
 
-bool TTabl2::eventFilter(QObject* watched, QEvent* event)
+bool ChoiceTablesWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space)
         return QWidget::eventFilter(watched, event);
@@ -266,12 +271,12 @@ bool TTabl2::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void TTabl2::closeEvent(QCloseEvent* event)
+void ChoiceTablesWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
 }
 
-void TTabl2::showEvent(QShowEvent* event)
+void ChoiceTablesWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     keepOnScreen(*this);

@@ -18,27 +18,27 @@ class Prompter;
 // profile I on the left, profile II on the right, liked above disliked. In
 // simplified entry the marks are clicked in here. It has no close command: it
 // stays until the program ends.
-class TTabl2 : public QWidget {
+class ChoiceTablesWindow : public QWidget {
     Q_OBJECT
 public:
     // Clears the record, as the start of the program does.
-    TTabl2(ChoiceRecord& record, Prompter& prompter, QWidget* owner = nullptr);
+    ChoiceTablesWindow(ChoiceRecord& record, Prompter& prompter, QWidget* owner = nullptr);
 
-    // StringGrid1 I+, 2 II+, 3 I-, 4 II-, 5 reactions of profile I, 6 of II.
+    // Grid 1 I+, 2 II+, 3 I-, 4 II-, 5 reactions of profile I, 6 of II.
     [[nodiscard]] QTableWidget* grid(int number) const;
     // The blinking caption of a table in ChoiceRecord::tableIndex order.
     [[nodiscard]] QLabel* caption(int tableIndex) const;
 
     // Selects where the next liked and disliked mark of the factor would go in
     // the profile's tables and removes the other profile's selections.
-    void NextFreeCellHighlight(int profile, const QString& factorText);
+    void highlightNextFreeCell(int profile, const QString& factorText);
 
-    void StringGrid1Click();
-    void StringGrid2Click();
-    void StringGrid3Click();
-    void StringGrid4Click();
+    void toggleFirstLikedCell();
+    void toggleSecondLikedCell();
+    void toggleFirstDislikedCell();
+    void toggleSecondDislikedCell();
     // Every 300 ms: the caption of an incomplete table blinks.
-    void Timer1Timer();
+    void blinkCaptions();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,12 +57,12 @@ private:
     ChoiceRecord& m_record;
     Prompter& m_prompter;
     std::array<QTableWidget*, 6> m_grids{};
-    QLabel* Label23;
-    QLabel* Label26;
-    QLabel* Label27;
-    QLabel* Label28;
+    QLabel* m_firstLikedCaption;
+    QLabel* m_secondLikedCaption;
+    QLabel* m_firstDislikedCaption;
+    QLabel* m_secondDislikedCaption;
     std::array<bool, 4> m_captionShown{true, true, true, true};
-    QTimer* Timer1;
+    QTimer* m_blinkTimer;
 };
 
 } // namespace vuziri

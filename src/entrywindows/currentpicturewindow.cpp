@@ -10,41 +10,41 @@
 
 namespace vuziri {
 
-TKepForm::TKepForm(QWidget* owner) : QWidget(owner, Qt::Tool)
+CurrentPictureWindow::CurrentPictureWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Az aktuális kép"));
     resize(144, 212);
-    Panel1 = new QFrame(this);
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Raised);
-    Image1 = new PictureView(Panel1);
-    auto* panelLayout = new QVBoxLayout(Panel1);
+    m_frame = new QFrame(this);
+    m_frame->setFrameShape(QFrame::Panel);
+    m_frame->setFrameShadow(QFrame::Raised);
+    m_picture = new PictureView(m_frame);
+    auto* panelLayout = new QVBoxLayout(m_frame);
     panelLayout->setContentsMargins(2, 2, 2, 2);
-    panelLayout->addWidget(Image1);
+    panelLayout->addWidget(m_picture);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Panel1);
+    layout->addWidget(m_frame);
 }
 
-void TKepForm::showPicture(const QString& path)
+void CurrentPictureWindow::showPicture(const QString& path)
 {
-    Image1->load(path);
+    m_picture->load(path);
 }
 
-void TKepForm::closeEvent(QCloseEvent* event)
+void CurrentPictureWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
 }
 
-void TKepForm::keyPressEvent(QKeyEvent* event)
+void CurrentPictureWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
         return;
     QWidget::keyPressEvent(event);
 }
 
-void TKepForm::showEvent(QShowEvent* event)
+void CurrentPictureWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     keepOnScreen(*this);

@@ -10,13 +10,13 @@ class PictureView;
 
 // "Az aktuális kép": the picture under the mouse in the marking window,
 // enlarged. It has no close command: the entry commands show and hide it.
-class TKepForm : public QWidget {
+class CurrentPictureWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TKepForm(QWidget* owner = nullptr);
+    explicit CurrentPictureWindow(QWidget* owner = nullptr);
 
     void showPicture(const QString& path);
-    [[nodiscard]] PictureView& image() const { return *Image1; }
+    [[nodiscard]] PictureView& image() const { return *m_picture; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -24,8 +24,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QFrame* Panel1;
-    PictureView* Image1;
+    QFrame* m_frame;
+    PictureView* m_picture;
 };
 
 } // namespace vuziri

@@ -54,7 +54,7 @@ QStringList disclaimerLines()
             QStringLiteral("folytassa az \"egyszerűsített bevitel\"-lel.")};
 }
 
-TKepNeForm::TKepNeForm(QWidget* owner) : QDialog(owner)
+DisclaimerDialog::DisclaimerDialog(QWidget* owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("Fontos figyelmeztetés ! ! !"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -63,58 +63,58 @@ TKepNeForm::TKepNeForm(QWidget* owner) : QDialog(owner)
     setFixedSize(clientWidth, clientHeight);
     paint(this, QPalette::Window, paper);
 
-    Image1 = new QLabel(this);
-    Image1->setGeometry(6, 6, 36, 36);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/ui/warning.png")));
-    Image1->setScaledContents(true);
+    m_warningIcon = new QLabel(this);
+    m_warningIcon->setGeometry(6, 6, 36, 36);
+    m_warningIcon->setPixmap(QPixmap(QStringLiteral(":/ui/warning.png")));
+    m_warningIcon->setScaledContents(true);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setGeometry(46, 4, clientWidth - 48, clientHeight - panelHeight - 8);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setFont(memoFont(Memo1->font(), Memo1->width() - 24));
-    Memo1->setPlainText(disclaimerLines().join(QLatin1Char('\n')));
-    paint(Memo1->viewport(), QPalette::Base, paper);
-    paint(Memo1, QPalette::Base, paper);
+    m_textMemo = new QPlainTextEdit(this);
+    m_textMemo->setGeometry(46, 4, clientWidth - 48, clientHeight - panelHeight - 8);
+    m_textMemo->setReadOnly(true);
+    m_textMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_textMemo->setFrameShape(QFrame::NoFrame);
+    m_textMemo->setFont(memoFont(m_textMemo->font(), m_textMemo->width() - 24));
+    m_textMemo->setPlainText(disclaimerLines().join(QLatin1Char('\n')));
+    paint(m_textMemo->viewport(), QPalette::Base, paper);
+    paint(m_textMemo, QPalette::Base, paper);
 
     auto* panel = new QWidget(this);
     panel->setGeometry(0, clientHeight - panelHeight, clientWidth, panelHeight);
     paint(panel, QPalette::Window, panelColour);
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                              QStringLiteral("mégse"), panel);
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                              QStringLiteral("elfogadom"), panel);
-    BitBtn2->setGeometry(24, 8, 100, 25);
-    BitBtn1->setGeometry(clientWidth - 124, 8, 100, 25);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TKepNeForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TKepNeForm::BitBtn2Click);
+    m_declineButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                      QStringLiteral("mégse"), panel);
+    m_acceptButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                                     QStringLiteral("elfogadom"), panel);
+    m_declineButton->setGeometry(24, 8, 100, 25);
+    m_acceptButton->setGeometry(clientWidth - 124, 8, 100, 25);
+    m_acceptButton->setDefault(true);
+    connect(m_acceptButton, &QPushButton::clicked, this, &DisclaimerDialog::agree);
+    connect(m_declineButton, &QPushButton::clicked, this, &DisclaimerDialog::decline);
 }
 
-TKepNeForm::Answer TKepNeForm::showModal()
+DisclaimerDialog::Answer DisclaimerDialog::showModal()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         move(available.center() - QPoint(width() / 2, height() / 2));
     }
-    BitBtn1->setFocus();
+    m_acceptButton->setFocus();
     return exec() == Declined ? Declined : Accepted;
 }
 
-void TKepNeForm::BitBtn1Click()
+void DisclaimerDialog::agree()
 {
     done(Accepted);
 }
 
-void TKepNeForm::BitBtn2Click()
+void DisclaimerDialog::decline()
 {
     done(Declined);
 }
 
-void TKepNeForm::reject()
+void DisclaimerDialog::reject()
 {
-    BitBtn1Click();
+    agree();
 }
 
 } // namespace vuziri

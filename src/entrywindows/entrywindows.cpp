@@ -20,12 +20,11 @@ QString handMarksQuestion()
 EntryWindows::EntryWindows(ChoiceRecord& record, Prompter& prompter, QWidget* owner)
     : m_record(record), m_prompter(prompter)
 {
-    m_tables = new TTabl2(record, prompter, owner);
-    m_series = new TSorozatForm(owner);
-    m_currentPicture = new TKepForm(owner);
-    m_marking =
-        new TNyerspontbevitel(record, prompter, *m_tables, *m_currentPicture, *m_series, owner);
-    m_disclaimer = new TKepNeForm(owner);
+    m_tables = new ChoiceTablesWindow(record, prompter, owner);
+    m_series = new SeriesWindow(owner);
+    m_currentPicture = new CurrentPictureWindow(owner);
+    m_marking = new MarkingWindow(record, prompter, *m_tables, *m_currentPicture, *m_series, owner);
+    m_disclaimer = new DisclaimerDialog(owner);
 }
 
 // The windows are children of the owner when there is one; whichever goes
@@ -39,27 +38,27 @@ EntryWindows::~EntryWindows()
     delete m_tables.data();
 }
 
-TTabl2& EntryWindows::tables()
+ChoiceTablesWindow& EntryWindows::tables()
 {
     return *m_tables;
 }
 
-TNyerspontbevitel& EntryWindows::marking()
+MarkingWindow& EntryWindows::marking()
 {
     return *m_marking;
 }
 
-TKepForm& EntryWindows::currentPicture()
+CurrentPictureWindow& EntryWindows::currentPicture()
 {
     return *m_currentPicture;
 }
 
-TSorozatForm& EntryWindows::series()
+SeriesWindow& EntryWindows::series()
 {
     return *m_series;
 }
 
-TKepNeForm& EntryWindows::disclaimer()
+DisclaimerDialog& EntryWindows::disclaimer()
 {
     return *m_disclaimer;
 }
@@ -67,7 +66,7 @@ TKepNeForm& EntryWindows::disclaimer()
 // Marks entered by hand would be replaced by the tables that the codes give:
 // the examiner is asked first, and they are replaced only once picture
 // marking is accepted, so a save never pairs hand marks with other codes.
-void EntryWindows::N4Click()
+void EntryWindows::startPictureMarking()
 {
     const bool handMarks = TablesDifferFromCodes(m_record);
     if (handMarks && !m_prompter.question(handMarksQuestion()))
@@ -76,8 +75,8 @@ void EntryWindows::N4Click()
     m_marking->show();
     m_currentPicture->show();
     m_tables->show();
-    if (m_disclaimer->showModal() == TKepNeForm::Declined) {
-        Egyszerstettbevitel1Click();
+    if (m_disclaimer->showModal() == DisclaimerDialog::Declined) {
+        startSimplifiedEntry();
         return;
     }
     if (handMarks) {
@@ -87,7 +86,7 @@ void EntryWindows::N4Click()
     }
 }
 
-void EntryWindows::Egyszerstettbevitel1Click()
+void EntryWindows::startSimplifiedEntry()
 {
     m_record.setEntryMode(EntryMode::SimplifiedEntry);
     m_marking->hide();

@@ -8,11 +8,11 @@ namespace vuziri {
 
 class ChoiceRecord;
 class Prompter;
-class TKepForm;
-class TKepNeForm;
-class TNyerspontbevitel;
-class TSorozatForm;
-class TTabl2;
+class CurrentPictureWindow;
+class DisclaimerDialog;
+class MarkingWindow;
+class SeriesWindow;
+class ChoiceTablesWindow;
 
 // The windows in which an examination is entered, created once, the choice
 // tables first (their creation clears the record), and the two commands that
@@ -26,24 +26,24 @@ public:
     EntryWindows& operator=(const EntryWindows&) = delete;
 
     // "&Tesztfelvétel": picture marking, the three windows, the disclaimer.
-    void N4Click();
+    void startPictureMarking();
     // "&Egyszerűsített bevitel": simplified entry in the choice tables.
-    void Egyszerstettbevitel1Click();
+    void startSimplifiedEntry();
 
-    [[nodiscard]] TTabl2& tables();
-    [[nodiscard]] TNyerspontbevitel& marking();
-    [[nodiscard]] TKepForm& currentPicture();
-    [[nodiscard]] TSorozatForm& series();
-    [[nodiscard]] TKepNeForm& disclaimer();
+    [[nodiscard]] ChoiceTablesWindow& tables();
+    [[nodiscard]] MarkingWindow& marking();
+    [[nodiscard]] CurrentPictureWindow& currentPicture();
+    [[nodiscard]] SeriesWindow& series();
+    [[nodiscard]] DisclaimerDialog& disclaimer();
 
 private:
     ChoiceRecord& m_record;
     Prompter& m_prompter;
-    QPointer<TTabl2> m_tables;
-    QPointer<TSorozatForm> m_series;
-    QPointer<TKepForm> m_currentPicture;
-    QPointer<TNyerspontbevitel> m_marking;
-    QPointer<TKepNeForm> m_disclaimer;
+    QPointer<ChoiceTablesWindow> m_tables;
+    QPointer<SeriesWindow> m_series;
+    QPointer<CurrentPictureWindow> m_currentPicture;
+    QPointer<MarkingWindow> m_marking;
+    QPointer<DisclaimerDialog> m_disclaimer;
 };
 
 // "Az egyszerűsített bevitellel beírt jelölések ... Folytatja?"

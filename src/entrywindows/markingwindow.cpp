@@ -78,8 +78,9 @@ QPixmap missingGlyph()
 
 } // namespace
 
-TNyerspontbevitel::TNyerspontbevitel(ChoiceRecord& record, Prompter& prompter, TTabl2& tables,
-                                     TKepForm& currentPicture, TSorozatForm& series, QWidget* owner)
+MarkingWindow::MarkingWindow(ChoiceRecord& record, Prompter& prompter, ChoiceTablesWindow& tables,
+                             CurrentPictureWindow& currentPicture, SeriesWindow& series,
+                             QWidget* owner)
     : QWidget(owner, Qt::Tool), m_record(record), m_prompter(prompter), m_tables(tables),
       m_currentPicture(currentPicture), m_series(series)
 {
@@ -90,15 +91,15 @@ TNyerspontbevitel::TNyerspontbevitel(ChoiceRecord& record, Prompter& prompter, T
     createPictures();
     createProfileControls();
     createSeriesControls();
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &TNyerspontbevitel::Timer1Timer);
-    Timer1->start();
-    connect(&m_record, &ChoiceRecord::changed, this, &TNyerspontbevitel::onRecordChanged);
+    m_blinkTimer = new QTimer(this);
+    m_blinkTimer->setInterval(500);
+    connect(m_blinkTimer, &QTimer::timeout, this, &MarkingWindow::blinkLamps);
+    m_blinkTimer->start();
+    connect(&m_record, &ChoiceRecord::changed, this, &MarkingWindow::onRecordChanged);
     showRecord();
 }
 
-void TNyerspontbevitel::createPictures()
+void MarkingWindow::createPictures()
 {
     for (int k = 1; k <= PositionCount; ++k) {
         const int x = frameX + frameStep * (k - 1);
@@ -106,8 +107,8 @@ void TNyerspontbevitel::createPictures()
         auto* image = new PictureView(this);
         image->setGeometry(x + 3, frameY + 3, 45, 60);
         connect(image, &PictureView::pressed, this,
-                [this, k](Qt::MouseButton button) { Button11MouseDown(k, button); });
-        connect(image, &PictureView::hovered, this, [this, k] { Button11MouseMove(k); });
+                [this, k](Qt::MouseButton button) { pressPicture(k, button); });
+        connect(image, &PictureView::hovered, this, [this, k] { hoverPicture(k); });
         m_images[k - 1] = image;
         auto* label = new QLabel(this);
         label->setGeometry(x + 3, frameY + 52, 45, 12);
@@ -121,15 +122,15 @@ void TNyerspontbevitel::createPictures()
     }
 }
 
-void TNyerspontbevitel::createProfileControls()
+void MarkingWindow::createProfileControls()
 {
-    BitBtn1 = new QPushButton(QStringLiteral("I. profil"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("II. profil"), this);
-    BitBtn1->setGeometry(4, 4, 60, 26);
-    BitBtn2->setGeometry(4, 44, 60, 26);
+    m_firstProfileButton = new QPushButton(QStringLiteral("I. profil"), this);
+    m_secondProfileButton = new QPushButton(QStringLiteral("II. profil"), this);
+    m_firstProfileButton->setGeometry(4, 4, 60, 26);
+    m_secondProfileButton->setGeometry(4, 44, 60, 26);
     m_profileLamps[0] = createShape(this, QRect(5, 32, 57, 9));
     m_profileLamps[1] = createShape(this, QRect(5, 72, 57, 9));
-    for (QPushButton* button : {BitBtn1, BitBtn2}) {
+    for (QPushButton* button : {m_firstProfileButton, m_secondProfileButton}) {
         QFont small = button->font();
         small.setPixelSize(10);
         button->setFont(small);
@@ -137,61 +138,61 @@ void TNyerspontbevitel::createProfileControls()
     }
     // Space on a focused button comes as a click; mouse presses are taken
     // earlier by the event filter, for any button.
-    connect(BitBtn1, &QPushButton::clicked, this, &TNyerspontbevitel::BitBtn1MouseDown);
-    connect(BitBtn2, &QPushButton::clicked, this, &TNyerspontbevitel::BitBtn2MouseDown);
+    connect(m_firstProfileButton, &QPushButton::clicked, this, &MarkingWindow::pressFirstProfile);
+    connect(m_secondProfileButton, &QPushButton::clicked, this, &MarkingWindow::pressSecondProfile);
 }
 
-void TNyerspontbevitel::createSeriesControls()
+void MarkingWindow::createSeriesControls()
 {
-    Button9 = new QPushButton(QStringLiteral("képsorozat"), this);
-    Button9->setGeometry(4, 88, 60, 22);
-    QFont small = Button9->font();
+    m_seriesButton = new QPushButton(QStringLiteral("képsorozat"), this);
+    m_seriesButton->setGeometry(4, 88, 60, 22);
+    QFont small = m_seriesButton->font();
     small.setPixelSize(10);
-    Button9->setFont(small);
-    Button9->installEventFilter(this);
-    connect(Button9, &QPushButton::clicked, this, &TNyerspontbevitel::Button9Click);
-    TabSet1 = new QTabBar(this);
-    TabSet1->setFont(small);
-    TabSet1->setFocusPolicy(Qt::NoFocus);
-    TabSet1->setDrawBase(false);
-    TabSet1->setExpanding(false);
-    TabSet1->setUsesScrollButtons(false);
+    m_seriesButton->setFont(small);
+    m_seriesButton->installEventFilter(this);
+    connect(m_seriesButton, &QPushButton::clicked, this, &MarkingWindow::showSeriesPictures);
+    m_seriesTabs = new QTabBar(this);
+    m_seriesTabs->setFont(small);
+    m_seriesTabs->setFocusPolicy(Qt::NoFocus);
+    m_seriesTabs->setDrawBase(false);
+    m_seriesTabs->setExpanding(false);
+    m_seriesTabs->setUsesScrollButtons(false);
     for (const char* text :
          {"1. sorozat", "2. sorozat", "3. sorozat", "4. sorozat", "5. sorozat", "6. sorozat "})
-        TabSet1->addTab(QString::fromUtf8(text));
-    TabSet1->setGeometry(frameX, tabY, 509 - frameX, 22);
+        m_seriesTabs->addTab(QString::fromUtf8(text));
+    m_seriesTabs->setGeometry(frameX, tabY, 509 - frameX, 22);
     for (int series = 1; series <= SeriesCount; ++series)
         m_seriesLamps[series - 1] = createShape(this, QRect(0, 102, 45, 9));
     placeSeriesLamps();
-    connect(TabSet1, &QTabBar::currentChanged, this, &TNyerspontbevitel::TabSet1Click);
+    connect(m_seriesTabs, &QTabBar::currentChanged, this, &MarkingWindow::selectSeriesTab);
 }
 
-void TNyerspontbevitel::placeSeriesLamps()
+void MarkingWindow::placeSeriesLamps()
 {
     for (int series = 1; series <= SeriesCount; ++series) {
-        const QRect tab = TabSet1->tabRect(series - 1);
+        const QRect tab = m_seriesTabs->tabRect(series - 1);
         m_seriesLamps[series - 1]->move(frameX + tab.center().x() - 22, 102);
     }
 }
 
-QPushButton* TNyerspontbevitel::profileButton(int profile) const
+QPushButton* MarkingWindow::profileButton(int profile) const
 {
-    return profile == 1 ? BitBtn1 : BitBtn2;
+    return profile == 1 ? m_firstProfileButton : m_secondProfileButton;
 }
 
-int TNyerspontbevitel::selectedTab() const
+int MarkingWindow::selectedTab() const
 {
-    return TabSet1->currentIndex();
+    return m_seriesTabs->currentIndex();
 }
 
-void TNyerspontbevitel::LoadSeries(int series)
+void MarkingWindow::loadSeries(int series)
 {
     m_record.setCurrentSeries(series);
     if (m_shownSeries != series)
         showRecord();
 }
 
-void TNyerspontbevitel::RefreshMarkers()
+void MarkingWindow::refreshMarkers()
 {
     m_colours = MarkerColours(m_record);
     for (int k = 1; k <= PositionCount; ++k) {
@@ -200,7 +201,7 @@ void TNyerspontbevitel::RefreshMarkers()
     }
 }
 
-void TNyerspontbevitel::Button11MouseDown(int k, Qt::MouseButton button)
+void MarkingWindow::pressPicture(int k, Qt::MouseButton button)
 {
     if (k < 1 || k > PositionCount)
         return;
@@ -214,12 +215,12 @@ void TNyerspontbevitel::Button11MouseDown(int k, Qt::MouseButton button)
         m_prompter.warningSound();
 }
 
-void TNyerspontbevitel::Button11MouseMove(int k)
+void MarkingWindow::hoverPicture(int k)
 {
     if (k < 1 || k > PositionCount)
         return;
     const int series = m_record.currentSeries();
-    m_tables.NextFreeCellHighlight(m_record.currentProfile(), FactorOfCode(PictureCode(series, k)));
+    m_tables.highlightNextFreeCell(m_record.currentProfile(), FactorOfCode(PictureCode(series, k)));
     const QString path = BitmapPath(series, k);
     if (path == m_lastShownPath)
         return;
@@ -227,17 +228,17 @@ void TNyerspontbevitel::Button11MouseMove(int k)
     m_lastShownPath = path;
 }
 
-void TNyerspontbevitel::BitBtn1MouseDown()
+void MarkingWindow::pressFirstProfile()
 {
     pressProfile(1);
 }
 
-void TNyerspontbevitel::BitBtn2MouseDown()
+void MarkingWindow::pressSecondProfile()
 {
     pressProfile(2);
 }
 
-void TNyerspontbevitel::pressProfile(int profile)
+void MarkingWindow::pressProfile(int profile)
 {
     m_profileChosen = true;
     {
@@ -250,14 +251,14 @@ void TNyerspontbevitel::pressProfile(int profile)
     showProfile();
 }
 
-void TNyerspontbevitel::TabSet1Click(int index)
+void MarkingWindow::selectSeriesTab(int index)
 {
     if (index < 0)
         return;
-    LoadSeries(index + 1);
+    loadSeries(index + 1);
 }
 
-void TNyerspontbevitel::Button9Click()
+void MarkingWindow::showSeriesPictures()
 {
     m_prompter.message(
         QStringLiteral("A képsorozatok csak a vizsgálati szituáció gyakorlására alkalmasak!!!"));
@@ -265,7 +266,7 @@ void TNyerspontbevitel::Button9Click()
     m_series.raise();
 }
 
-void TNyerspontbevitel::Timer1Timer()
+void MarkingWindow::blinkLamps()
 {
     m_lamps = NextLampState(m_record, m_lamps);
     for (int series = 1; series <= SeriesCount; ++series)
@@ -274,22 +275,22 @@ void TNyerspontbevitel::Timer1Timer()
         fill(m_profileLamps[profile - 1], m_lamps.profile[profile - 1]);
 }
 
-void TNyerspontbevitel::showRecord()
+void MarkingWindow::showRecord()
 {
     const int series = m_record.currentSeries();
     if (series != m_shownSeries)
         showSeries(series);
-    if (TabSet1->currentIndex() != series - 1) {
-        const QSignalBlocker blocker(TabSet1);
-        TabSet1->setCurrentIndex(series - 1);
+    if (m_seriesTabs->currentIndex() != series - 1) {
+        const QSignalBlocker blocker(m_seriesTabs);
+        m_seriesTabs->setCurrentIndex(series - 1);
     }
-    RefreshMarkers();
+    refreshMarkers();
     showProfile();
 }
 
 // The codes come from the catalogue before any file is read, so a missing
 // picture can never leave the previous series' codes under the new pictures.
-void TNyerspontbevitel::showSeries(int series)
+void MarkingWindow::showSeries(int series)
 {
     m_shownSeries = series;
     const std::array<QString, PositionCount> codes = SeriesCodes(series);
@@ -300,7 +301,7 @@ void TNyerspontbevitel::showSeries(int series)
     m_series.showSeriesImage(SeriesImagePath(series));
 }
 
-void TNyerspontbevitel::showProfile()
+void MarkingWindow::showProfile()
 {
     const int profile = m_record.currentProfile();
     if (m_profileChosen)
@@ -312,7 +313,7 @@ void TNyerspontbevitel::showProfile()
     setGlyph(3 - profile, lampOff);
 }
 
-void TNyerspontbevitel::setGlyph(int profile, const QString& fileName)
+void MarkingWindow::setGlyph(int profile, const QString& fileName)
 {
     QPushButton* button = profileButton(profile);
     QImageReader reader(hostPath(PicturesFolder() + fileName));
@@ -322,20 +323,20 @@ void TNyerspontbevitel::setGlyph(int profile, const QString& fileName)
     m_glyphFiles[profile - 1] = fileName;
 }
 
-void TNyerspontbevitel::onRecordChanged()
+void MarkingWindow::onRecordChanged()
 {
     runGuarded(m_prompter, [this] { showRecord(); });
 }
 
-void TNyerspontbevitel::moveFocus(int step)
+void MarkingWindow::moveFocus(int step)
 {
     m_images[m_focus - 1]->setFocusMarked(false);
     m_focus = (m_focus - 1 + step + PositionCount) % PositionCount + 1;
     m_images[m_focus - 1]->setFocusMarked(true);
-    Button11MouseMove(m_focus);
+    hoverPicture(m_focus);
 }
 
-bool TNyerspontbevitel::handleKey(int key)
+bool MarkingWindow::handleKey(int key)
 {
     switch (key) {
     case Qt::Key_Left:
@@ -345,15 +346,15 @@ bool TNyerspontbevitel::handleKey(int key)
         moveFocus(1);
         return true;
     case Qt::Key_Plus:
-        Button11MouseDown(m_focus, Qt::LeftButton);
+        pressPicture(m_focus, Qt::LeftButton);
         return true;
     case Qt::Key_Minus:
-        Button11MouseDown(m_focus, Qt::RightButton);
+        pressPicture(m_focus, Qt::RightButton);
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
         const int step = key == Qt::Key_PageUp ? -1 : 1;
-        TabSet1->setCurrentIndex(qBound(0, selectedTab() + step, SeriesCount - 1));
+        m_seriesTabs->setCurrentIndex(qBound(0, selectedTab() + step, SeriesCount - 1));
         return true;
     }
     default:
@@ -361,30 +362,31 @@ bool TNyerspontbevitel::handleKey(int key)
     }
 }
 
-void TNyerspontbevitel::keyPressEvent(QKeyEvent* event)
+void MarkingWindow::keyPressEvent(QKeyEvent* event)
 {
     if (!handleKey(event->key()))
         QWidget::keyPressEvent(event);
 }
 
-bool TNyerspontbevitel::eventFilter(QObject* watched, QEvent* event)
+bool MarkingWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
         return handleKey(static_cast<QKeyEvent*>(event)->key());
     const bool profileButtonPressed =
-        event->type() == QEvent::MouseButtonPress && (watched == BitBtn1 || watched == BitBtn2);
+        event->type() == QEvent::MouseButtonPress &&
+        (watched == m_firstProfileButton || watched == m_secondProfileButton);
     if (!profileButtonPressed)
         return QWidget::eventFilter(watched, event);
-    pressProfile(watched == BitBtn1 ? 1 : 2);
+    pressProfile(watched == m_firstProfileButton ? 1 : 2);
     return true;
 }
 
-void TNyerspontbevitel::closeEvent(QCloseEvent* event)
+void MarkingWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
 }
 
-void TNyerspontbevitel::showEvent(QShowEvent* event)
+void MarkingWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     placeSeriesLamps();

@@ -17,44 +17,45 @@ namespace vuziri {
 class ChoiceRecord;
 class PictureView;
 class Prompter;
-class TKepForm;
-class TSorozatForm;
-class TTabl2;
+class CurrentPictureWindow;
+class SeriesWindow;
+class ChoiceTablesWindow;
 
 // "Jelölés": the eight pictures of one series; a left press marks a picture
 // liked, a right press disliked, the same button again removes the choice.
 // The window always shows the record: series, codes, frames, profile.
-class TNyerspontbevitel : public QWidget {
+class MarkingWindow : public QWidget {
     Q_OBJECT
 public:
-    TNyerspontbevitel(ChoiceRecord& record, Prompter& prompter, TTabl2& tables,
-                      TKepForm& currentPicture, TSorozatForm& series, QWidget* owner = nullptr);
+    MarkingWindow(ChoiceRecord& record, Prompter& prompter, ChoiceTablesWindow& tables,
+                  CurrentPictureWindow& currentPicture, SeriesWindow& series,
+                  QWidget* owner = nullptr);
 
     // Makes series 1..6 current and shows its codes and pictures.
-    void LoadSeries(int series);
+    void loadSeries(int series);
     // Colours the eight frames from the codes of the current profile and series.
-    void RefreshMarkers();
+    void refreshMarkers();
     // 0-based index of the selected series tab.
     [[nodiscard]] int selectedTab() const;
 
     // Image k (1..8) pressed with button.
-    void Button11MouseDown(int k, Qt::MouseButton button);
+    void pressPicture(int k, Qt::MouseButton button);
     // The mouse over image k (1..8).
-    void Button11MouseMove(int k);
-    void BitBtn1MouseDown();
-    void BitBtn2MouseDown();
-    void TabSet1Click(int index);
-    void Button9Click();
+    void hoverPicture(int k);
+    void pressFirstProfile();
+    void pressSecondProfile();
+    void selectSeriesTab(int index);
+    void showSeriesPictures();
     // Every 500 ms: the series and profile lamps.
-    void Timer1Timer();
+    void blinkLamps();
 
     [[nodiscard]] PictureView* image(int k) const { return m_images.at(k - 1); }
     [[nodiscard]] QFrame* frame(int k) const { return m_frames.at(k - 1); }
     [[nodiscard]] QLabel* codeLabel(int k) const { return m_codeLabels.at(k - 1); }
     [[nodiscard]] QPushButton* profileButton(int profile) const;
-    [[nodiscard]] QTabBar* tabs() const { return TabSet1; }
-    [[nodiscard]] QPushButton* seriesButton() const { return Button9; }
-    // Shape9..Shape14 for series 1..6, Shape15 and Shape16 for the profiles.
+    [[nodiscard]] QTabBar* tabs() const { return m_seriesTabs; }
+    [[nodiscard]] QPushButton* seriesButton() const { return m_seriesButton; }
+    // The blinking lamps: one for each series 1..6 and one for each profile.
     [[nodiscard]] QFrame* seriesLamp(int series) const { return m_seriesLamps.at(series - 1); }
     [[nodiscard]] QFrame* profileLamp(int profile) const { return m_profileLamps.at(profile - 1); }
     // "led3on.bmp" or "led3off.bmp": the glyph shown on a profile's button.
@@ -84,9 +85,9 @@ private:
 
     ChoiceRecord& m_record;
     Prompter& m_prompter;
-    TTabl2& m_tables;
-    TKepForm& m_currentPicture;
-    TSorozatForm& m_series;
+    ChoiceTablesWindow& m_tables;
+    CurrentPictureWindow& m_currentPicture;
+    SeriesWindow& m_series;
     std::array<QFrame*, PositionCount> m_frames{};
     std::array<PictureView*, PositionCount> m_images{};
     std::array<QLabel*, PositionCount> m_codeLabels{};
@@ -94,11 +95,11 @@ private:
     std::array<QFrame*, ProfileCount> m_profileLamps{};
     std::array<StateColour, PositionCount> m_colours{};
     std::array<QString, ProfileCount> m_glyphFiles;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* Button9;
-    QTabBar* TabSet1;
-    QTimer* Timer1;
+    QPushButton* m_firstProfileButton;
+    QPushButton* m_secondProfileButton;
+    QPushButton* m_seriesButton;
+    QTabBar* m_seriesTabs;
+    QTimer* m_blinkTimer;
     LampState m_lamps;
     QString m_lastShownPath;
     int m_shownSeries = 0;

@@ -14,37 +14,37 @@ const QSize placeholderSize(240, 120);
 
 } // namespace
 
-TSorozatForm::TSorozatForm(QWidget* owner) : QWidget(owner, Qt::Tool)
+SeriesWindow::SeriesWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setCaption(*this, QString());
-    Image1 = new PictureView(this);
+    m_picture = new PictureView(this);
     fitToPicture();
 }
 
-void TSorozatForm::showSeriesImage(const QString& path)
+void SeriesWindow::showSeriesImage(const QString& path)
 {
-    Image1->load(path);
+    m_picture->load(path);
     fitToPicture();
 }
 
 // The window takes the picture's size, scaled down (keeping its shape) when
 // the screen is smaller than the picture.
-void TSorozatForm::fitToPicture()
+void SeriesWindow::fitToPicture()
 {
-    QSize size = Image1->isPlaceholder() ? placeholderSize : Image1->pictureSize();
+    QSize size = m_picture->isPlaceholder() ? placeholderSize : m_picture->pictureSize();
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr) {
         const QSize room = screen->availableGeometry().size() - QSize(16, 40);
         if (size.width() > room.width() || size.height() > room.height())
             size = size.scaled(room, Qt::KeepAspectRatio);
     }
-    Image1->setGeometry(QRect(QPoint(0, 0), size));
+    m_picture->setGeometry(QRect(QPoint(0, 0), size));
     setFixedSize(size);
 }
 
-void TSorozatForm::showEvent(QShowEvent* event)
+void SeriesWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     fitToPicture();

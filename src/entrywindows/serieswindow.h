@@ -8,13 +8,13 @@ class PictureView;
 
 // The image of a whole series, at its own size, for practising the test
 // situation. Loaded whenever a series is made current, shown or not.
-class TSorozatForm : public QWidget {
+class SeriesWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TSorozatForm(QWidget* owner = nullptr);
+    explicit SeriesWindow(QWidget* owner = nullptr);
 
     void showSeriesImage(const QString& path);
-    [[nodiscard]] PictureView& image() const { return *Image1; }
+    [[nodiscard]] PictureView& image() const { return *m_picture; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -22,7 +22,7 @@ protected:
 private:
     void fitToPicture();
 
-    PictureView* Image1;
+    PictureView* m_picture;
 };
 
 } // namespace vuziri

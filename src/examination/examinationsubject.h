@@ -9,7 +9,7 @@
 namespace vuziri {
 
 // Everything of the examination that is not a choice: the live subject code
-// (Edit4 of the subject data dialog), the data the dialog last confirmed, the
+// (the code field of the subject data dialog), the data the dialog last confirmed, the
 // two save options of the dialog and the examiner's notes. One object for the
 // whole run; the dialogs edit it and redraw on changed().
 class ExaminationSubject : public QObject {
@@ -33,10 +33,10 @@ public:
     // diagnosis and place; the aim and the sex stay. Signals replaced().
     void resetForNewExamination();
 
-    // CheckBox1 "legyen ez a fájlnév": the save dialog proposes code + ".szo".
+    // The check box "legyen ez a fájlnév": the save dialog proposes code + ".szo".
     [[nodiscard]] bool codeIsFileName() const { return m_codeIsFileName; }
     void setCodeIsFileName(bool on);
-    // CheckBox2 "mentés dialógus nélkül": save straight into the archive.
+    // The check box "mentés dialógus nélkül": save straight into the archive.
     [[nodiscard]] bool saveWithoutDialog() const { return m_saveWithoutDialog; }
     void setSaveWithoutDialog(bool on);
 

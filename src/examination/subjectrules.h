@@ -20,7 +20,7 @@ class Prompter;
 // command refuses, with its message.
 [[nodiscard]] QString closeRefusal(const QString& code);
 
-// The "*.szo" names in the archive folder (ListBox1). A missing archive folder
+// The "*.szo" names in the archive folder. A missing archive folder
 // holds nothing; another failure to list it throws FileError.
 class ExistingCodes {
 public:

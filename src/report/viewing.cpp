@@ -33,14 +33,14 @@ void OpenDocument(Prompter& prompter, const QString& file, const QString& parame
         prompter.message(browserFailureText(file));
 }
 
-void bngszvel1Click(Prompter& prompter, const ExaminationSubject& subject)
+void showCurrentProtocol(Prompter& prompter, const ExaminationSubject& subject)
 {
     checkCodeIsFileName(subject.code());
     OpenDocument(prompter, HtmlFolder() + subject.code() + QStringLiteral(".htm"), QString(),
                  QString(), ShowMode::Normal);
 }
 
-void azsszesVuzirijegyzknyvet1Click(Prompter& prompter)
+void showAllProtocols(Prompter& prompter)
 {
     OpenDocument(prompter, HtmlFolder() + QStringLiteral("index.htm"), QString(), QString(),
                  ShowMode::Normal);

@@ -24,9 +24,9 @@ void OpenDocument(Prompter& prompter, const QString& file, const QString& parame
 // "&az aktuális VSZ. jegyzőkönyvét": the protocol page named after the code as
 // it stands in the code field. A code that cannot be a file name is refused
 // (FileError), so that no path outside the html folder is handed over.
-void bngszvel1Click(Prompter& prompter, const ExaminationSubject& subject);
+void showCurrentProtocol(Prompter& prompter, const ExaminationSubject& subject);
 
 // "az összes &Vuziri jegyzőkönyvet": the installed start page with the index.
-void azsszesVuzirijegyzknyvet1Click(Prompter& prompter);
+void showAllProtocols(Prompter& prompter);
 
 } // namespace vuziri

@@ -9,38 +9,38 @@
 
 namespace vuziri {
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Programinfó"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     auto* layout = new QHBoxLayout(this);
-    ProgramIcon = new QLabel(this);
-    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/ui/about.png")));
-    ProgramIcon->setScaledContents(true);
-    ProgramIcon->setFixedWidth(120);
-    layout->addWidget(ProgramIcon);
+    programIcon = new QLabel(this);
+    programIcon->setPixmap(QPixmap(QStringLiteral(":/ui/about.png")));
+    programIcon->setScaledContents(true);
+    programIcon->setFixedWidth(120);
+    layout->addWidget(programIcon);
     auto* column = new QVBoxLayout;
-    Label2 = titleLine(QStringLiteral("Két-profilos"));
-    Version = titleLine(QStringLiteral("VUZIRI teszt"));
-    column->addWidget(Label2);
-    column->addWidget(Version);
-    GroupBox2 = creditGroup(QStringLiteral("instrukció és értékelés"), {&Label1},
-                            {QStringLiteral("a Vuziri értelmezési gyűjtemény")});
-    GroupBox1 = creditGroup(QStringLiteral("Tarkon"), {&ProductName, &Label3},
-                            {QStringLiteral("program: a Vuziri fejlesztőcsapata"),
-                             QStringLiteral("Két-profilos VUZIRI teszt")});
-    column->addWidget(GroupBox2);
-    column->addWidget(GroupBox1);
-    BitBtn1 = new QPushButton(QStringLiteral("rendben"), this);
-    BitBtn1->setDefault(true);
-    column->addWidget(BitBtn1, 0, Qt::AlignCenter);
+    titleLabel = titleLine(QStringLiteral("Két-profilos"));
+    versionLabel = titleLine(QStringLiteral("VUZIRI teszt"));
+    column->addWidget(titleLabel);
+    column->addWidget(versionLabel);
+    instructionGroup = creditGroup(QStringLiteral("instrukció és értékelés"), {&instructionLabel},
+                                   {QStringLiteral("a Vuziri értelmezési gyűjtemény")});
+    makerGroup = creditGroup(QStringLiteral("Tarkon"), {&programmersLabel, &productLabel},
+                             {QStringLiteral("program: a Vuziri fejlesztőcsapata"),
+                              QStringLiteral("Két-profilos VUZIRI teszt")});
+    column->addWidget(instructionGroup);
+    column->addWidget(makerGroup);
+    okButton = new QPushButton(QStringLiteral("rendben"), this);
+    okButton->setDefault(true);
+    column->addWidget(okButton, 0, Qt::AlignCenter);
     layout->addLayout(column);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(BitBtn1, &QPushButton::clicked, this, &TAboutBox::BitBtn1Click);
+    connect(okButton, &QPushButton::clicked, this, &AboutBox::closeBox);
 }
 
-QLabel* TAboutBox::titleLine(const QString& text)
+QLabel* AboutBox::titleLine(const QString& text)
 {
     auto* label = new QLabel(text, this);
     QFont large = label->font();
@@ -52,8 +52,8 @@ QLabel* TAboutBox::titleLine(const QString& text)
     return label;
 }
 
-QGroupBox* TAboutBox::creditGroup(const QString& caption, std::initializer_list<QLabel**> labels,
-                                  std::initializer_list<QString> texts)
+QGroupBox* AboutBox::creditGroup(const QString& caption, std::initializer_list<QLabel**> labels,
+                                 std::initializer_list<QString> texts)
 {
     auto* group = new QGroupBox(caption, this);
     auto* column = new QVBoxLayout(group);
@@ -65,7 +65,7 @@ QGroupBox* TAboutBox::creditGroup(const QString& caption, std::initializer_list<
     return group;
 }
 
-void TAboutBox::BitBtn1Click()
+void AboutBox::closeBox()
 {
     close();
 }

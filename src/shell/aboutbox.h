@@ -9,21 +9,21 @@ class QPushButton;
 namespace vuziri {
 
 // "Programinfó": the program's picture, title lines and credits; modeless.
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
-    void BitBtn1Click();
+    explicit AboutBox(QWidget* parent = nullptr);
+    void closeBox();
 
-    QLabel* ProgramIcon;
-    QLabel* Label2;
-    QLabel* Version;
-    QGroupBox* GroupBox2;
-    QLabel* Label1;
-    QGroupBox* GroupBox1;
-    QLabel* ProductName;
-    QLabel* Label3;
-    QPushButton* BitBtn1;
+    QLabel* programIcon;
+    QLabel* titleLabel;
+    QLabel* versionLabel;
+    QGroupBox* instructionGroup;
+    QLabel* instructionLabel;
+    QGroupBox* makerGroup;
+    QLabel* programmersLabel;
+    QLabel* productLabel;
+    QPushButton* okButton;
 
 private:
     QLabel* titleLine(const QString& text);

@@ -27,7 +27,7 @@ QString accessLetterHtml(const QString& caption)
     return html;
 }
 
-Tiii::Tiii(QWidget* parent) : QDialog(parent)
+InfoBox::InfoBox(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Aktuális információ"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -35,41 +35,41 @@ Tiii::Tiii(QWidget* parent) : QDialog(parent)
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    Bevel1 = new QFrame(this);
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    auto* bevelLayout = new QVBoxLayout(Bevel1);
-    Image1 = new QLabel(Bevel1);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/ui/info.png")));
-    bevelLayout->addWidget(Image1);
-    top->addWidget(Bevel1, 0, Qt::AlignTop);
+    iconFrame = new QFrame(this);
+    iconFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* bevelLayout = new QVBoxLayout(iconFrame);
+    icon = new QLabel(iconFrame);
+    icon->setPixmap(QPixmap(QStringLiteral(":/ui/info.png")));
+    bevelLayout->addWidget(icon);
+    top->addWidget(iconFrame, 0, Qt::AlignTop);
     auto* lines = new QVBoxLayout;
-    for (QLabel** label : {&Label1, &Label2, &Label4, &Label3}) {
+    for (QLabel** label : {&firstLine, &secondLine, &thirdLine, &fourthLine}) {
         *label = new QLabel(QStringLiteral("---"), this);
         (*label)->setTextFormat(Qt::RichText);
         lines->addWidget(*label);
     }
     top->addLayout(lines);
     layout->addLayout(top);
-    Panel1 = new QWidget(this);
-    auto* bottom = new QHBoxLayout(Panel1);
-    BitBtn1 = new QPushButton(QStringLiteral("Rendben"), Panel1);
-    BitBtn1->setDefault(true);
-    bottom->addWidget(BitBtn1, 0, Qt::AlignCenter);
-    layout->addWidget(Panel1);
+    buttonPanel = new QWidget(this);
+    auto* bottom = new QHBoxLayout(buttonPanel);
+    okButton = new QPushButton(QStringLiteral("Rendben"), buttonPanel);
+    okButton->setDefault(true);
+    bottom->addWidget(okButton, 0, Qt::AlignCenter);
+    layout->addWidget(buttonPanel);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(BitBtn1, &QPushButton::clicked, this, &Tiii::BitBtn1Click);
+    connect(okButton, &QPushButton::clicked, this, &InfoBox::closeBox);
 }
 
-void Tiii::setLines(const QString& first, const QString& second, const QString& third,
-                    const QString& fourth)
+void InfoBox::setLines(const QString& first, const QString& second, const QString& third,
+                       const QString& fourth)
 {
-    Label1->setText(accessLetterHtml(first));
-    Label2->setText(accessLetterHtml(second));
-    Label4->setText(accessLetterHtml(third));
-    Label3->setText(accessLetterHtml(fourth));
+    firstLine->setText(accessLetterHtml(first));
+    secondLine->setText(accessLetterHtml(second));
+    thirdLine->setText(accessLetterHtml(third));
+    fourthLine->setText(accessLetterHtml(fourth));
 }
 
-void Tiii::BitBtn1Click()
+void InfoBox::closeBox()
 {
     accept();
 }

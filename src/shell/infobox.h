@@ -10,25 +10,25 @@ class QWidget;
 namespace vuziri {
 
 // "Aktuális információ": four lines that the caller fills, shown modally.
-class Tiii : public QDialog {
+class InfoBox : public QDialog {
     Q_OBJECT
 public:
-    explicit Tiii(QWidget* parent = nullptr);
+    explicit InfoBox(QWidget* parent = nullptr);
 
-    // Top to bottom: Label1, Label2, Label4, Label3. An "&" underlines the
+    // Top to bottom: firstLine, secondLine, thirdLine, fourthLine. An "&" underlines the
     // letter after it, as in menus; "&&" is one "&".
     void setLines(const QString& first, const QString& second, const QString& third,
                   const QString& fourth);
-    void BitBtn1Click();
+    void closeBox();
 
-    QLabel* Image1;
-    QFrame* Bevel1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label4;
-    QLabel* Label3;
-    QWidget* Panel1;
-    QPushButton* BitBtn1;
+    QLabel* icon;
+    QFrame* iconFrame;
+    QLabel* firstLine;
+    QLabel* secondLine;
+    QLabel* thirdLine;
+    QLabel* fourthLine;
+    QWidget* buttonPanel;
+    QPushButton* okButton;
 };
 
 // A caption with "&" access letters as rich text: the letter after a single

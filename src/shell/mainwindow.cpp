@@ -12,7 +12,7 @@
 
 namespace vuziri {
 
-TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Zivevuveziz Aravur"));
     resize(800, 600);
@@ -22,84 +22,82 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent)
     buildSettingsAndHelpMenus();
     for (QMenu* menu : {fileMenu, examinationMenu, settingsMenu, helpMenu})
         menu->menuAction()->setEnabled(false);
-    OpenItem->setEnabled(false);
-    connect(Edit1, &QLineEdit::textChanged, this, &TSDIAppForm::Edit1Change);
-    Edit1->setFocus();
+    openAction->setEnabled(false);
+    connect(passwordEdit, &QLineEdit::textChanged, this, &MainWindow::checkPassword);
+    passwordEdit->setFocus();
 }
 
-void TSDIAppForm::buildPanels()
+void MainWindow::buildPanels()
 {
-    Panel1 = new QWidget(this);
-    auto* stack = new QStackedLayout(Panel1);
+    backgroundPanel = new QWidget(this);
+    auto* stack = new QStackedLayout(backgroundPanel);
     stack->setStackingMode(QStackedLayout::StackAll);
-    Image1 = new QLabel(Panel1);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/ui/background.png")));
-    Image1->setScaledContents(true);
-    Image1->setMinimumSize(1, 1);
-    stack->addWidget(Image1);
-    setCentralWidget(Panel1);
+    backgroundImage = new QLabel(backgroundPanel);
+    backgroundImage->setPixmap(QPixmap(QStringLiteral(":/ui/background.png")));
+    backgroundImage->setScaledContents(true);
+    backgroundImage->setMinimumSize(1, 1);
+    stack->addWidget(backgroundImage);
+    setCentralWidget(backgroundPanel);
 
-    Panel2 = new QWidget(Panel1);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setAutoFillBackground(true);
-    auto* row = new QHBoxLayout(Panel2);
-    Label5 = new QLabel(QStringLiteral("jelszó:"), Panel2);
-    Edit1 = new QLineEdit(Panel2);
-    Edit1->setEchoMode(QLineEdit::Password);
-    Edit1->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-    Edit1->setFixedWidth(120);
-    row->addWidget(Label5);
-    row->addWidget(Edit1);
-    Panel2->move(8, 8);
-    Panel2->adjustSize();
-    Panel2->raise();
+    passwordPanel = new QWidget(backgroundPanel);
+    passwordPanel->setObjectName(QStringLiteral("passwordPanel"));
+    passwordPanel->setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(passwordPanel);
+    passwordLabel = new QLabel(QStringLiteral("jelszó:"), passwordPanel);
+    passwordEdit = new QLineEdit(passwordPanel);
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    passwordEdit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    passwordEdit->setFixedWidth(120);
+    row->addWidget(passwordLabel);
+    row->addWidget(passwordEdit);
+    passwordPanel->move(8, 8);
+    passwordPanel->adjustSize();
+    passwordPanel->raise();
 }
 
-void TSDIAppForm::buildFileMenu()
+void MainWindow::buildFileMenu()
 {
     fileMenu = menuBar()->addMenu(QStringLiteral("&Fájlművelet"));
     fileMenu->setToolTipsVisible(true);
-    NewItem = fileMenu->addAction(QStringLiteral("Új &2-profilos vizsgálat"));
+    newAction = fileMenu->addAction(QStringLiteral("Új &2-profilos vizsgálat"));
     fileMenu->addSeparator();
-    OpenItem = fileMenu->addAction(QStringLiteral("&Megnyitás"));
+    openAction = fileMenu->addAction(QStringLiteral("&Megnyitás"));
     fileMenu->addSeparator();
-    SaveItem = fileMenu->addAction(QStringLiteral("M&entés"));
-    SaveItem->setToolTip(QStringLiteral("fájlba írja a vizsgálatot"));
+    saveAction = fileMenu->addAction(QStringLiteral("M&entés"));
+    saveAction->setToolTip(QStringLiteral("fájlba írja a vizsgálatot"));
     fileMenu->addSeparator();
     printMenu = fileMenu->addMenu(QStringLiteral("&Nyomtat - olvas"));
-    bngszvel1 = printMenu->addAction(QStringLiteral("&az aktuális VSZ. jegyzőkönyvét"));
-    azsszesVuzirijegyzknyvet1 =
-        printMenu->addAction(QStringLiteral("az összes &Vuziri jegyzőkönyvet"));
+    currentProtocolAction = printMenu->addAction(QStringLiteral("&az aktuális VSZ. jegyzőkönyvét"));
+    allProtocolsAction = printMenu->addAction(QStringLiteral("az összes &Vuziri jegyzőkönyvet"));
     fileMenu->addSeparator();
-    ExitItem = fileMenu->addAction(QStringLiteral("&Kilép"));
-    ExitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    exitAction = fileMenu->addAction(QStringLiteral("&Kilép"));
+    exitAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     // The shortcut works while the menu is closed, so it lives on the window.
-    addAction(ExitItem);
-    connect(ExitItem, &QAction::triggered, this, &TSDIAppForm::ExitItemClick);
+    addAction(exitAction);
+    connect(exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
 }
 
-void TSDIAppForm::buildExaminationMenu()
+void MainWindow::buildExaminationMenu()
 {
     examinationMenu = menuBar()->addMenu(QStringLiteral("Vizsgálat"));
-    Szemadatok1 = examinationMenu->addAction(QStringLiteral("&Szem. adatok"));
-    N4 = examinationMenu->addAction(QStringLiteral("&Tesztfelvétel"));
-    avizsglatvezetvlemnye1 =
-        examinationMenu->addAction(QStringLiteral("a &Vizsgálatvezető megjegyzései"));
+    subjectDataAction = examinationMenu->addAction(QStringLiteral("&Szem. adatok"));
+    pictureMarkingAction = examinationMenu->addAction(QStringLiteral("&Tesztfelvétel"));
+    notesAction = examinationMenu->addAction(QStringLiteral("a &Vizsgálatvezető megjegyzései"));
     examinationMenu->addSeparator();
-    Egyszerstettbevitel1 = examinationMenu->addAction(QStringLiteral("&Egyszerűsített bevitel"));
+    simplifiedEntryAction = examinationMenu->addAction(QStringLiteral("&Egyszerűsített bevitel"));
 }
 
-void TSDIAppForm::buildSettingsAndHelpMenus()
+void MainWindow::buildSettingsAndHelpMenus()
 {
     settingsMenu = menuBar()->addMenu(QStringLiteral("Beállítások"));
-    jelsz1 = settingsMenu->addAction(QStringLiteral("jelszó"));
+    passwordAction = settingsMenu->addAction(QStringLiteral("jelszó"));
     helpMenu = menuBar()->addMenu(QStringLiteral("&Súgó"));
-    About1 = helpMenu->addAction(QStringLiteral("&Névjegy"));
+    aboutAction = helpMenu->addAction(QStringLiteral("&Névjegy"));
     helpMenu->addSeparator();
-    gyw1 = helpMenu->addAction(QStringLiteral("&Vuziri-szakirodalom"));
+    literatureAction = helpMenu->addAction(QStringLiteral("&Vuziri-szakirodalom"));
 }
 
-void TSDIAppForm::Edit1Change(const QString& text)
+void MainWindow::checkPassword(const QString& text)
 {
     if (!m_locked || text != m_password)
         return;
@@ -107,22 +105,22 @@ void TSDIAppForm::Edit1Change(const QString& text)
     emit gateOpened();
 }
 
-void TSDIAppForm::unlock()
+void MainWindow::unlock()
 {
     m_locked = false;
-    Panel2->hide();
-    Panel1->show();
+    passwordPanel->hide();
+    backgroundPanel->show();
     for (QMenu* menu : {fileMenu, examinationMenu, settingsMenu, helpMenu})
         menu->menuAction()->setEnabled(true);
-    OpenItem->setEnabled(true);
+    openAction->setEnabled(true);
 }
 
-void TSDIAppForm::ExitItemClick()
+void MainWindow::exitProgram()
 {
     close();
 }
 
-void TSDIAppForm::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_closeQuery()) {
         event->ignore();

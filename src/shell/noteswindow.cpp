@@ -17,7 +17,7 @@ QString notesText(const QStringList& lines)
     return text;
 }
 
-TVelemeny::TVelemeny(ExaminationSubject& subject, QWidget* parent)
+NotesWindow::NotesWindow(ExaminationSubject& subject, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_subject(subject)
 {
@@ -25,17 +25,17 @@ TVelemeny::TVelemeny(ExaminationSubject& subject, QWidget* parent)
     resize(460, 300);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    layout->addWidget(Memo1);
+    notesMemo = new QPlainTextEdit(this);
+    notesMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(notesMemo);
     subjectChanged();
-    connect(Memo1, &QPlainTextEdit::textChanged, this, &TVelemeny::memoChanged);
-    connect(&m_subject, &ExaminationSubject::changed, this, &TVelemeny::subjectChanged);
+    connect(notesMemo, &QPlainTextEdit::textChanged, this, &NotesWindow::memoChanged);
+    connect(&m_subject, &ExaminationSubject::changed, this, &NotesWindow::subjectChanged);
 }
 
 // Centred on the screen when first shown; later showings keep the place the
 // user gave it.
-void TVelemeny::showEvent(QShowEvent* event)
+void NotesWindow::showEvent(QShowEvent* event)
 {
     if (!m_centred && screen() != nullptr) {
         QRect frame = frameGeometry();
@@ -46,18 +46,18 @@ void TVelemeny::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void TVelemeny::memoChanged()
+void NotesWindow::memoChanged()
 {
-    const QStringList lines = splitLines(Memo1->toPlainText());
+    const QStringList lines = splitLines(notesMemo->toPlainText());
     if (lines != m_subject.notes())
         m_subject.setNotes(lines);
 }
 
 // Redrawing only what differs keeps the cursor where the user types.
-void TVelemeny::subjectChanged()
+void NotesWindow::subjectChanged()
 {
-    if (splitLines(Memo1->toPlainText()) != m_subject.notes())
-        Memo1->setPlainText(notesText(m_subject.notes()));
+    if (splitLines(notesMemo->toPlainText()) != m_subject.notes())
+        notesMemo->setPlainText(notesText(m_subject.notes()));
 }
 
 } // namespace vuziri

@@ -11,12 +11,12 @@ class ExaminationSubject;
 // "A vizsgálatvezető pszichológus megjegyzései": the examiner's notes of the
 // examination, edited in place; the memo and ExaminationSubject::notes() follow
 // each other both ways.
-class TVelemeny : public QWidget {
+class NotesWindow : public QWidget {
     Q_OBJECT
 public:
-    TVelemeny(ExaminationSubject& subject, QWidget* parent);
+    NotesWindow(ExaminationSubject& subject, QWidget* parent);
 
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* notesMemo;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -15,7 +15,7 @@
 
 namespace vuziri {
 
-TPwForm::TPwForm(ProgramPassword& password, Prompter& prompter, QWidget* parent)
+PasswordDialog::PasswordDialog(ProgramPassword& password, Prompter& prompter, QWidget* parent)
     : QDialog(parent), m_password(password), m_prompter(prompter)
 {
     setWindowTitle(QStringLiteral("program-jelszó változtatás"));
@@ -23,36 +23,38 @@ TPwForm::TPwForm(ProgramPassword& password, Prompter& prompter, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setModal(true);
     auto* stack = new QStackedLayout(this);
-    Panel1 = buildEntryPanel();
-    Panel2 = buildResultPanel(QStringLiteral("A jelszóváltozás érvénybe lépett"), Button2);
-    Panel3 = buildResultPanel(QStringLiteral("A jelszóváltozás érvénytelen!!!"), Button3);
-    for (QWidget* panel : {Panel1, Panel2, Panel3})
+    entryPanel = buildEntryPanel();
+    changedPanel =
+        buildResultPanel(QStringLiteral("A jelszóváltozás érvénybe lépett"), changedOkButton);
+    refusedPanel =
+        buildResultPanel(QStringLiteral("A jelszóváltozás érvénytelen!!!"), refusedOkButton);
+    for (QWidget* panel : {entryPanel, changedPanel, refusedPanel})
         stack->addWidget(panel);
     stack->setSizeConstraint(QLayout::SetFixedSize);
-    connect(Edit1, &QLineEdit::textChanged, this, &TPwForm::Edit1Change);
-    connect(Button1, &QPushButton::clicked, this, &TPwForm::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TPwForm::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TPwForm::Button3Click);
+    connect(oldPasswordEdit, &QLineEdit::textChanged, this, &PasswordDialog::updateDoneButton);
+    connect(doneButton, &QPushButton::clicked, this, &PasswordDialog::changePassword);
+    connect(changedOkButton, &QPushButton::clicked, this, &PasswordDialog::acknowledgeChange);
+    connect(refusedOkButton, &QPushButton::clicked, this, &PasswordDialog::acknowledgeRefusal);
 }
 
-QWidget* TPwForm::buildEntryPanel()
+QWidget* PasswordDialog::buildEntryPanel()
 {
     auto* panel = new QWidget(this);
     auto* column = new QVBoxLayout(panel);
     column->addWidget(new QLabel(
         QStringLiteral("Csak számokat használhat jelszóként (legalább 6, max. 9 szám)"), panel));
-    Edit1 = addPasswordField(panel, QStringLiteral("írja be a régi jelszót . . ."));
-    Edit2 = addPasswordField(panel, QStringLiteral(". . . az újat . . ."));
-    Edit3 = addPasswordField(panel, QStringLiteral(". . . majd erősítse meg azt:"));
-    Button1 = new QPushButton(QStringLiteral("kész"), panel);
-    Button1->setDefault(true);
-    column->addWidget(Button1, 0, Qt::AlignCenter);
-    ListBox1 = new QListWidget(panel);
-    ListBox1->hide();
+    oldPasswordEdit = addPasswordField(panel, QStringLiteral("írja be a régi jelszót . . ."));
+    newPasswordEdit = addPasswordField(panel, QStringLiteral(". . . az újat . . ."));
+    confirmationEdit = addPasswordField(panel, QStringLiteral(". . . majd erősítse meg azt:"));
+    doneButton = new QPushButton(QStringLiteral("kész"), panel);
+    doneButton->setDefault(true);
+    column->addWidget(doneButton, 0, Qt::AlignCenter);
+    passwordFileList = new QListWidget(panel);
+    passwordFileList->hide();
     return panel;
 }
 
-QLineEdit* TPwForm::addPasswordField(QWidget* panel, const QString& label)
+QLineEdit* PasswordDialog::addPasswordField(QWidget* panel, const QString& label)
 {
     auto* field = new QLineEdit(panel);
     field->setEchoMode(QLineEdit::Password);
@@ -63,7 +65,7 @@ QLineEdit* TPwForm::addPasswordField(QWidget* panel, const QString& label)
     return field;
 }
 
-QWidget* TPwForm::buildResultPanel(const QString& text, QPushButton*& button)
+QWidget* PasswordDialog::buildResultPanel(const QString& text, QPushButton*& button)
 {
     auto* panel = new QWidget(this);
     auto* column = new QVBoxLayout(panel);
@@ -77,56 +79,58 @@ QWidget* TPwForm::buildResultPanel(const QString& text, QPushButton*& button)
     return panel;
 }
 
-void TPwForm::showEvent(QShowEvent* event)
+void PasswordDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    resetFields();
 }
 
 // The lines are shown for reference only; the change reads the file again,
 // so that it never writes back lines older than the file.
-void TPwForm::FormActivate()
+void PasswordDialog::resetFields()
 {
-    ListBox1->clear();
+    passwordFileList->clear();
     try {
-        ListBox1->addItems(readLines(StandardDatPath()));
+        passwordFileList->addItems(readLines(StandardDatPath()));
     } catch (const FileError&) {
         // Reported by "kész", which refuses the change with the reason.
     }
-    for (QLineEdit* field : {Edit1, Edit2, Edit3})
+    for (QLineEdit* field : {oldPasswordEdit, newPasswordEdit, confirmationEdit})
         field->clear();
-    Button1->setEnabled(true);
-    showPanel(Panel1);
-    Edit1->setFocus();
+    doneButton->setEnabled(true);
+    showPanel(entryPanel);
+    oldPasswordEdit->setFocus();
 }
 
-void TPwForm::Edit1Change(const QString& text)
+void PasswordDialog::updateDoneButton(const QString& text)
 {
-    Button1->setEnabled(!text.isEmpty());
+    doneButton->setEnabled(!text.isEmpty());
 }
 
-void TPwForm::Button1Click()
+void PasswordDialog::changePassword()
 {
     bool changed = false;
-    runGuarded(m_prompter,
-               [&] { changed = m_password.change(Edit1->text(), Edit2->text(), Edit3->text()); });
-    showPanel(changed ? Panel2 : Panel3);
+    runGuarded(m_prompter, [&] {
+        changed = m_password.change(oldPasswordEdit->text(), newPasswordEdit->text(),
+                                    confirmationEdit->text());
+    });
+    showPanel(changed ? changedPanel : refusedPanel);
 }
 
-void TPwForm::Button2Click()
+void PasswordDialog::acknowledgeChange()
 {
     accept();
 }
 
-void TPwForm::Button3Click()
+void PasswordDialog::acknowledgeRefusal()
 {
     reject();
 }
 
-void TPwForm::showPanel(QWidget* panel)
+void PasswordDialog::showPanel(QWidget* panel)
 {
     static_cast<QStackedLayout*>(layout())->setCurrentWidget(panel);
-    if (panel != Panel1)
+    if (panel != entryPanel)
         panel->findChild<QPushButton*>()->setFocus();
 }
 

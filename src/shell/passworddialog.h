@@ -15,27 +15,27 @@ class Prompter;
 
 // "program-jelszó változtatás": the entry panel, then the success or the
 // failure panel, once per showing.
-class TPwForm : public QDialog {
+class PasswordDialog : public QDialog {
     Q_OBJECT
 public:
-    TPwForm(ProgramPassword& password, Prompter& prompter, QWidget* parent = nullptr);
+    PasswordDialog(ProgramPassword& password, Prompter& prompter, QWidget* parent = nullptr);
 
-    void FormActivate();
-    void Edit1Change(const QString& text);
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    void resetFields();
+    void updateDoneButton(const QString& text);
+    void changePassword();
+    void acknowledgeChange();
+    void acknowledgeRefusal();
 
-    QWidget* Panel1;
-    QWidget* Panel2;
-    QWidget* Panel3;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QListWidget* ListBox1;
+    QWidget* entryPanel;
+    QWidget* changedPanel;
+    QWidget* refusedPanel;
+    QLineEdit* oldPasswordEdit;
+    QLineEdit* newPasswordEdit;
+    QLineEdit* confirmationEdit;
+    QPushButton* doneButton;
+    QPushButton* changedOkButton;
+    QPushButton* refusedOkButton;
+    QListWidget* passwordFileList;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -14,9 +14,9 @@
 #include "shell/noteswindow.h"
 #include "shell/passworddialog.h"
 #include "subjectwindows/datepicker.h"
+#include "subjectwindows/forbiddenfilenamebox.h"
 #include "subjectwindows/picklisteditor.h"
 #include "subjectwindows/subjectdatadialog.h"
-#include "subjectwindows/tilt.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -58,9 +58,9 @@ ProgramWindows::ProgramWindows(Prompter& prompter)
     connectWindows();
     connectFileMenu();
     connectOtherMenus();
-    m_main->setCloseQuery([this] { return FormCloseQuery(); });
-    connect(m_main.get(), &TSDIAppForm::gateOpened, this, &ProgramWindows::runGateAction);
-    connect(m_main.get(), &TSDIAppForm::closing, this, &ProgramWindows::FormClose);
+    m_main->setCloseQuery([this] { return mayClose(); });
+    connect(m_main.get(), &MainWindow::gateOpened, this, &ProgramWindows::runGateAction);
+    connect(m_main.get(), &MainWindow::closing, this, &ProgramWindows::saveWindowLayout);
 }
 
 ProgramWindows::~ProgramWindows() = default;
@@ -70,19 +70,19 @@ ProgramWindows::~ProgramWindows() = default;
 // the record), and the date picker before the subject data dialog that uses it.
 void ProgramWindows::createWindows()
 {
-    m_main = std::make_unique<TSDIAppForm>();
+    m_main = std::make_unique<MainWindow>();
     m_record.setCurrentProfile(1);
     m_record.setCurrentSeries(1);
-    m_listEditor = new TVV_lista(m_prompter, m_main.get());
+    m_listEditor = new PickListEditor(m_prompter, m_main.get());
     m_entry = std::make_unique<EntryWindows>(m_record, m_prompter, m_main.get());
-    m_datePicker = new TKalendForm(m_main.get());
+    m_datePicker = new DatePicker(m_main.get());
     m_subjectDialog =
-        new TSzemAd(m_subject, m_prompter, *m_listEditor, *m_datePicker, m_main.get());
-    m_info = new Tiii(m_main.get());
-    m_notes = new TVelemeny(m_subject, m_main.get());
-    m_forbiddenName = new TTiltott(m_main.get());
-    m_about = new TAboutBox(m_main.get());
-    m_passwordDialog = new TPwForm(m_password, m_prompter, m_main.get());
+        new SubjectDataDialog(m_subject, m_prompter, *m_listEditor, *m_datePicker, m_main.get());
+    m_info = new InfoBox(m_main.get());
+    m_notes = new NotesWindow(m_subject, m_main.get());
+    m_forbiddenName = new ForbiddenFileNameBox(m_main.get());
+    m_about = new AboutBox(m_main.get());
+    m_passwordDialog = new PasswordDialog(m_password, m_prompter, m_main.get());
 }
 
 void ProgramWindows::connectWindows()
@@ -90,11 +90,12 @@ void ProgramWindows::connectWindows()
     m_commands.setSubjectDialog({[this] { m_subjectDialog->prepareNewExamination(); },
                                  [this] { m_subjectDialog->showModal(); }});
     m_commands.setMarking({[this] {
-        TNyerspontbevitel& marking = m_entry->marking();
-        marking.LoadSeries(marking.selectedTab() + 1);
-        marking.RefreshMarkers();
+        MarkingWindow& marking = m_entry->marking();
+        marking.loadSeries(marking.selectedTab() + 1);
+        marking.refreshMarkers();
     }});
-    connect(m_subjectDialog, &TSzemAd::captionChanged, m_main.get(), &QWidget::setWindowTitle);
+    connect(m_subjectDialog, &SubjectDataDialog::captionChanged, m_main.get(),
+            &QWidget::setWindowTitle);
 }
 
 void ProgramWindows::connectGuarded(QAction* item, std::function<void()> command)
@@ -105,24 +106,24 @@ void ProgramWindows::connectGuarded(QAction* item, std::function<void()> command
 
 void ProgramWindows::connectFileMenu()
 {
-    connectGuarded(m_main->NewItem, [this] { m_commands.jktprofilosvizsglat1Click(); });
-    connectGuarded(m_main->OpenItem, [this] { m_commands.OpenItemClick(); });
-    connectGuarded(m_main->SaveItem, [this] { (void)m_saver.SaveItemClick(); });
-    connectGuarded(m_main->bngszvel1, [this] { bngszvel1Click(m_prompter, m_subject); });
-    connectGuarded(m_main->azsszesVuzirijegyzknyvet1,
-                   [this] { azsszesVuzirijegyzknyvet1Click(m_prompter); });
+    connectGuarded(m_main->newAction, [this] { m_commands.newExamination(); });
+    connectGuarded(m_main->openAction, [this] { m_commands.openExamination(); });
+    connectGuarded(m_main->saveAction, [this] { (void)m_saver.saveExamination(); });
+    connectGuarded(m_main->currentProtocolAction,
+                   [this] { showCurrentProtocol(m_prompter, m_subject); });
+    connectGuarded(m_main->allProtocolsAction, [this] { showAllProtocols(m_prompter); });
 }
 
 void ProgramWindows::connectOtherMenus()
 {
-    connect(m_main->avizsglatvezetvlemnye1, &QAction::triggered, this,
-            &ProgramWindows::avizsglatvezetvlemnye1Click);
-    connect(m_main->jelsz1, &QAction::triggered, this, &ProgramWindows::jelsz1Click);
-    connectGuarded(m_main->Szemadatok1, [this] { m_subjectDialog->showModal(); });
-    connectGuarded(m_main->N4, [this] { m_entry->N4Click(); });
-    connectGuarded(m_main->Egyszerstettbevitel1, [this] { m_entry->Egyszerstettbevitel1Click(); });
-    connect(m_main->About1, &QAction::triggered, this, &ProgramWindows::About1Click);
-    connect(m_main->gyw1, &QAction::triggered, this, &ProgramWindows::gyw1Click);
+    connect(m_main->notesAction, &QAction::triggered, this, &ProgramWindows::showNotes);
+    connect(m_main->passwordAction, &QAction::triggered, this, &ProgramWindows::showPasswordDialog);
+    connectGuarded(m_main->subjectDataAction, [this] { m_subjectDialog->showModal(); });
+    connectGuarded(m_main->pictureMarkingAction, [this] { m_entry->startPictureMarking(); });
+    connectGuarded(m_main->simplifiedEntryAction, [this] { m_entry->startSimplifiedEntry(); });
+    connect(m_main->aboutAction, &QAction::triggered, this, &ProgramWindows::showAboutBox);
+    connect(m_main->literatureAction, &QAction::triggered, this,
+            &ProgramWindows::showLiteratureInfo);
 }
 
 void ProgramWindows::start(const QStringList& arguments)
@@ -131,7 +132,7 @@ void ProgramWindows::start(const QStringList& arguments)
     m_main->setProgramPassword(m_password.text());
     m_commandLine = CommandLine(arguments);
     if (m_commandLine.fillsPassword())
-        m_main->Edit1->setText(m_password.text());
+        m_main->passwordEdit->setText(m_password.text());
     applyLayout();
     m_main->showMaximized();
 }
@@ -140,7 +141,7 @@ void ProgramWindows::runGateAction()
 {
     switch (m_commandLine.gateAction()) {
     case CommandLine::Action::NewExamination:
-        runGuarded(m_prompter, [this] { m_commands.jktprofilosvizsglat1Click(); });
+        runGuarded(m_prompter, [this] { m_commands.newExamination(); });
         break;
     case CommandLine::Action::OpenExamination:
         runGuarded(m_prompter,
@@ -155,26 +156,26 @@ void ProgramWindows::runGateAction()
     }
 }
 
-void ProgramWindows::avizsglatvezetvlemnye1Click()
+void ProgramWindows::showNotes()
 {
     m_notes->show();
     m_notes->raise();
     m_notes->activateWindow();
 }
 
-void ProgramWindows::jelsz1Click()
+void ProgramWindows::showPasswordDialog()
 {
     m_passwordDialog->exec();
 }
 
-void ProgramWindows::About1Click()
+void ProgramWindows::showAboutBox()
 {
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
 }
 
-void ProgramWindows::gyw1Click()
+void ProgramWindows::showLiteratureInfo()
 {
     m_info->setLines(QStringLiteral("A Vuziri szakirodalmat"),
                      QStringLiteral("a \"Fájl/Nyomtat-olvas\" menüpontban"),
@@ -227,12 +228,13 @@ WindowLayout ProgramWindows::currentLayout() const
     return layout;
 }
 
-bool ProgramWindows::FormCloseQuery()
+bool ProgramWindows::mayClose()
 {
-    return confirmExit(m_prompter, m_main->isLocked(), [this] { return m_saver.SaveItemClick(); });
+    return confirmExit(m_prompter, m_main->isLocked(),
+                       [this] { return m_saver.saveExamination(); });
 }
 
-void ProgramWindows::FormClose()
+void ProgramWindows::saveWindowLayout()
 {
     runGuarded(m_prompter, [this] { writeWindowLayout(currentLayout()); });
 }

@@ -19,15 +19,15 @@ namespace vuziri {
 
 class EntryWindows;
 class Prompter;
-class TAboutBox;
-class TKalendForm;
-class TPwForm;
-class TSDIAppForm;
-class TSzemAd;
-class TVV_lista;
-class TTiltott;
-class TVelemeny;
-class Tiii;
+class AboutBox;
+class DatePicker;
+class PasswordDialog;
+class MainWindow;
+class SubjectDataDialog;
+class PickListEditor;
+class ForbiddenFileNameBox;
+class NotesWindow;
+class InfoBox;
 
 // The one owner of the program's windows and of the examination: creates
 // every window once, in the order of start-up, runs start-up and exit, and
@@ -43,15 +43,15 @@ public:
     // window places and shows the main window maximized.
     void start(const QStringList& arguments);
 
-    [[nodiscard]] TSDIAppForm& mainWindow() { return *m_main; }
-    [[nodiscard]] TVelemeny& notesWindow() { return *m_notes; }
-    [[nodiscard]] Tiii& infoBox() { return *m_info; }
-    [[nodiscard]] TAboutBox& aboutBox() { return *m_about; }
-    [[nodiscard]] TPwForm& passwordDialog() { return *m_passwordDialog; }
-    [[nodiscard]] TTiltott& forbiddenNameBox() { return *m_forbiddenName; }
-    [[nodiscard]] TSzemAd& subjectDialog() { return *m_subjectDialog; }
-    [[nodiscard]] TVV_lista& listEditor() { return *m_listEditor; }
-    [[nodiscard]] TKalendForm& datePicker() { return *m_datePicker; }
+    [[nodiscard]] MainWindow& mainWindow() { return *m_main; }
+    [[nodiscard]] NotesWindow& notesWindow() { return *m_notes; }
+    [[nodiscard]] InfoBox& infoBox() { return *m_info; }
+    [[nodiscard]] AboutBox& aboutBox() { return *m_about; }
+    [[nodiscard]] PasswordDialog& passwordDialog() { return *m_passwordDialog; }
+    [[nodiscard]] ForbiddenFileNameBox& forbiddenNameBox() { return *m_forbiddenName; }
+    [[nodiscard]] SubjectDataDialog& subjectDialog() { return *m_subjectDialog; }
+    [[nodiscard]] PickListEditor& listEditor() { return *m_listEditor; }
+    [[nodiscard]] DatePicker& datePicker() { return *m_datePicker; }
     [[nodiscard]] EntryWindows& entryWindows() { return *m_entry; }
     [[nodiscard]] ChoiceRecord& record() { return m_record; }
     [[nodiscard]] ExaminationSubject& subject() { return m_subject; }
@@ -59,13 +59,13 @@ public:
     [[nodiscard]] ExaminationCommands& commands() { return m_commands; }
     [[nodiscard]] ProgramPassword& password() { return m_password; }
 
-    // The ten values that FormClose writes.
+    // The ten values that saveWindowLayout writes.
     [[nodiscard]] WindowLayout currentLayout() const;
 
-    void avizsglatvezetvlemnye1Click();
-    void jelsz1Click();
-    void About1Click();
-    void gyw1Click();
+    void showNotes();
+    void showPasswordDialog();
+    void showAboutBox();
+    void showLiteratureInfo();
 
 private:
     void createWindows();
@@ -76,24 +76,24 @@ private:
     void runGateAction();
     void applyLayout();
     void applyDesignedPlaces();
-    bool FormCloseQuery();
-    void FormClose();
+    bool mayClose();
+    void saveWindowLayout();
 
     Prompter& m_prompter;
     ChoiceRecord m_record;
     ExaminationSubject m_subject;
     ProgramPassword m_password;
-    std::unique_ptr<TSDIAppForm> m_main;
+    std::unique_ptr<MainWindow> m_main;
     // Declared after the main window so that its windows go first.
     std::unique_ptr<EntryWindows> m_entry;
-    TVV_lista* m_listEditor = nullptr;
-    TKalendForm* m_datePicker = nullptr;
-    TSzemAd* m_subjectDialog = nullptr;
-    Tiii* m_info = nullptr;
-    TVelemeny* m_notes = nullptr;
-    TTiltott* m_forbiddenName = nullptr;
-    TAboutBox* m_about = nullptr;
-    TPwForm* m_passwordDialog = nullptr;
+    PickListEditor* m_listEditor = nullptr;
+    DatePicker* m_datePicker = nullptr;
+    SubjectDataDialog* m_subjectDialog = nullptr;
+    InfoBox* m_info = nullptr;
+    NotesWindow* m_notes = nullptr;
+    ForbiddenFileNameBox* m_forbiddenName = nullptr;
+    AboutBox* m_about = nullptr;
+    PasswordDialog* m_passwordDialog = nullptr;
     ExaminationSaver m_saver;
     ExaminationCommands m_commands;
     CommandLine m_commandLine{{}};

@@ -45,7 +45,7 @@ QTableWidget* dayNameRow(QWidget* parent)
 
 } // namespace
 
-TKalendForm::TKalendForm(QWidget* parent) : QDialog(parent)
+DatePicker::DatePicker(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("VUZIRI vizsgálat időpontja"));
     // A fixed frame without a close box: the picker ends with "OK" or "mégse".
@@ -55,71 +55,71 @@ TKalendForm::TKalendForm(QWidget* parent) : QDialog(parent)
     createControls();
     setLayout(createLayout());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    FormCreate();
+    initialiseView();
 }
 
-void TKalendForm::createControls()
+void DatePicker::createControls()
 {
-    EvSzam = largeLabel(this);
-    Honap = largeLabel(this);
-    NapokNeve = dayNameRow(this);
-    Calendar1 = new QCalendarWidget(this);
-    Calendar1->setFirstDayOfWeek(Qt::Sunday);
-    Calendar1->setNavigationBarVisible(false);
-    Calendar1->setHorizontalHeaderFormat(QCalendarWidget::NoHorizontalHeader);
-    Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    yearLabel = largeLabel(this);
+    monthLabel = largeLabel(this);
+    dayNamesRow = dayNameRow(this);
+    calendarView = new QCalendarWidget(this);
+    calendarView->setFirstDayOfWeek(Qt::Sunday);
+    calendarView->setNavigationBarVisible(false);
+    calendarView->setHorizontalHeaderFormat(QCalendarWidget::NoHorizontalHeader);
+    calendarView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // Wide enough for the longest day name, " szomb.", in every column.
-    Calendar1->setMinimumWidth(
-        7 * NapokNeve->fontMetrics().horizontalAdvance(QStringLiteral(" szomb.  ")));
-    BitBtn1 = new QPushButton(QStringLiteral("előző év"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("következő év"), this);
-    PrevMonth = new QPushButton(QStringLiteral("előző hónap"), this);
-    nextMonth = new QPushButton(QStringLiteral("következő hónap"), this);
-    Now = new QPushButton(QStringLiteral("mai nap"), this);
-    BitBtn3 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn4 = new QPushButton(QStringLiteral("&súgó"), this);
-    BitBtn5 = new QPushButton(QStringLiteral("mégse"), this);
-    for (QPushButton* button :
-         {BitBtn1, BitBtn2, PrevMonth, nextMonth, Now, BitBtn3, BitBtn4, BitBtn5})
+    calendarView->setMinimumWidth(
+        7 * dayNamesRow->fontMetrics().horizontalAdvance(QStringLiteral(" szomb.  ")));
+    previousYearButton = new QPushButton(QStringLiteral("előző év"), this);
+    nextYearButton = new QPushButton(QStringLiteral("következő év"), this);
+    previousMonthButton = new QPushButton(QStringLiteral("előző hónap"), this);
+    nextMonthButton = new QPushButton(QStringLiteral("következő hónap"), this);
+    todayButton = new QPushButton(QStringLiteral("mai nap"), this);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    helpButton = new QPushButton(QStringLiteral("&súgó"), this);
+    cancelButton = new QPushButton(QStringLiteral("mégse"), this);
+    for (QPushButton* button : {previousYearButton, nextYearButton, previousMonthButton,
+                                nextMonthButton, todayButton, okButton, helpButton, cancelButton})
         button->setAutoDefault(false);
-    BitBtn3->setDefault(true);
+    okButton->setDefault(true);
 
-    connect(Calendar1, &QCalendarWidget::selectionChanged, this, &TKalendForm::Calendar1Click);
-    connect(Calendar1, &QCalendarWidget::activated, this, &TKalendForm::Calendar1DblClick);
-    connect(NapokNeve, &QTableWidget::cellClicked, this, &TKalendForm::NapokNeveClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TKalendForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TKalendForm::BitBtn2Click);
-    connect(PrevMonth, &QPushButton::clicked, this, &TKalendForm::PrevMonthClick);
-    connect(nextMonth, &QPushButton::clicked, this, &TKalendForm::nextMonthClick);
-    connect(Now, &QPushButton::clicked, this, &TKalendForm::NowClick);
-    connect(BitBtn3, &QPushButton::clicked, this, &TKalendForm::OKbuttonClick);
-    connect(BitBtn5, &QPushButton::clicked, this, &QDialog::reject);
+    connect(calendarView, &QCalendarWidget::selectionChanged, this, &DatePicker::followSelection);
+    connect(calendarView, &QCalendarWidget::activated, this, &DatePicker::pickActivatedDay);
+    connect(dayNamesRow, &QTableWidget::cellClicked, this, &DatePicker::refreshAfterDayName);
+    connect(previousYearButton, &QPushButton::clicked, this, &DatePicker::stepToPreviousYear);
+    connect(nextYearButton, &QPushButton::clicked, this, &DatePicker::stepToNextYear);
+    connect(previousMonthButton, &QPushButton::clicked, this, &DatePicker::stepToPreviousMonth);
+    connect(nextMonthButton, &QPushButton::clicked, this, &DatePicker::stepToNextMonth);
+    connect(todayButton, &QPushButton::clicked, this, &DatePicker::jumpToToday);
+    connect(okButton, &QPushButton::clicked, this, &DatePicker::confirmDate);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QLayout* TKalendForm::createLayout()
+QLayout* DatePicker::createLayout()
 {
     auto* labels = new QHBoxLayout;
-    labels->addWidget(EvSzam);
-    labels->addWidget(Honap);
+    labels->addWidget(yearLabel);
+    labels->addWidget(monthLabel);
     labels->addStretch();
 
     auto* calendar = new QVBoxLayout;
     calendar->setSpacing(0);
-    calendar->addWidget(NapokNeve);
-    calendar->addWidget(Calendar1);
+    calendar->addWidget(dayNamesRow);
+    calendar->addWidget(calendarView);
 
     auto* steps = new QGridLayout;
-    steps->addWidget(BitBtn1, 0, 0);
-    steps->addWidget(BitBtn2, 0, 1);
-    steps->addWidget(PrevMonth, 1, 0);
-    steps->addWidget(nextMonth, 1, 1);
-    steps->addWidget(Now, 2, 0, 1, 2);
+    steps->addWidget(previousYearButton, 0, 0);
+    steps->addWidget(nextYearButton, 0, 1);
+    steps->addWidget(previousMonthButton, 1, 0);
+    steps->addWidget(nextMonthButton, 1, 1);
+    steps->addWidget(todayButton, 2, 0, 1, 2);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(BitBtn5);
-    bottom->addWidget(BitBtn4);
+    bottom->addWidget(cancelButton);
+    bottom->addWidget(helpButton);
     bottom->addStretch();
-    bottom->addWidget(BitBtn3);
+    bottom->addWidget(okButton);
 
     auto* main = new QVBoxLayout;
     main->addLayout(labels);
@@ -129,91 +129,91 @@ QLayout* TKalendForm::createLayout()
     return main;
 }
 
-void TKalendForm::FormCreate()
+void DatePicker::initialiseView()
 {
     updateLabels();
-    Calendar1->setFocus();
+    calendarView->setFocus();
 }
 
-std::optional<QString> TKalendForm::pick()
+std::optional<QString> DatePicker::pick()
 {
     // Today at the first showing, not at start-up: the program may stay open
     // for days.
     if (!m_shownBefore)
         setSelectedDate(QDate::currentDate());
     m_shownBefore = true;
-    Calendar1->setFocus();
+    calendarView->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
     return DateText(selectedDate());
 }
 
-QDate TKalendForm::selectedDate() const
+QDate DatePicker::selectedDate() const
 {
-    return Calendar1->selectedDate();
+    return calendarView->selectedDate();
 }
 
-void TKalendForm::setSelectedDate(const QDate& date)
+void DatePicker::setSelectedDate(const QDate& date)
 {
-    Calendar1->setSelectedDate(date);
-    Calendar1Click();
+    calendarView->setSelectedDate(date);
+    followSelection();
 }
 
-void TKalendForm::Calendar1Click()
+void DatePicker::followSelection()
 {
     const QDate date = selectedDate();
     // A day of a neighbouring month, or a key that leaves the month, selects
     // a date on another page; the page follows the selection.
-    if (Calendar1->yearShown() != date.year() || Calendar1->monthShown() != date.month())
-        Calendar1->setCurrentPage(date.year(), date.month());
+    if (calendarView->yearShown() != date.year() || calendarView->monthShown() != date.month())
+        calendarView->setCurrentPage(date.year(), date.month());
     updateLabels();
 }
 
-void TKalendForm::Calendar1DblClick()
+void DatePicker::pickActivatedDay()
 {
-    OKbuttonClick();
+    confirmDate();
 }
 
-void TKalendForm::NapokNeveClick()
+void DatePicker::refreshAfterDayName()
 {
     updateLabels();
 }
 
-void TKalendForm::BitBtn1Click()
+void DatePicker::stepToPreviousYear()
 {
     setSelectedDate(stepDate(selectedDate(), DateStep::PreviousYear));
 }
 
-void TKalendForm::BitBtn2Click()
+void DatePicker::stepToNextYear()
 {
     setSelectedDate(stepDate(selectedDate(), DateStep::NextYear));
 }
 
-void TKalendForm::PrevMonthClick()
+void DatePicker::stepToPreviousMonth()
 {
     setSelectedDate(stepDate(selectedDate(), DateStep::PreviousMonth));
 }
 
-void TKalendForm::nextMonthClick()
+void DatePicker::stepToNextMonth()
 {
     setSelectedDate(stepDate(selectedDate(), DateStep::NextMonth));
 }
 
-void TKalendForm::NowClick()
+void DatePicker::jumpToToday()
 {
     setSelectedDate(QDate::currentDate());
 }
 
-void TKalendForm::OKbuttonClick()
+void DatePicker::confirmDate()
 {
     accept();
 }
 
-void TKalendForm::updateLabels()
+void DatePicker::updateLabels()
 {
     const QDate date = selectedDate();
-    EvSzam->setText(QString::number(date.year()) + QLatin1Char('.'));
-    Honap->setText(MonthName(date.month()) + QLatin1Char('.'));
+    yearLabel->setText(QString::number(date.year()) + QLatin1Char('.'));
+    monthLabel->setText(MonthName(date.month()) + QLatin1Char('.'));
 }
 
 } // namespace vuziri

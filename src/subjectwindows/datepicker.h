@@ -14,10 +14,10 @@ namespace vuziri {
 
 // The date picker "VUZIRI vizsgálat időpontja": a month calendar with
 // Hungarian month and day names. It keeps the selected date between showings.
-class TKalendForm : public QDialog {
+class DatePicker : public QDialog {
     Q_OBJECT
 public:
-    explicit TKalendForm(QWidget* parent = nullptr);
+    explicit DatePicker(QWidget* parent = nullptr);
 
     // Shows the picker modally: the date text ("2003.7.9.") of the date picked,
     // or nothing for "mégse". The first showing opens on today.
@@ -26,31 +26,31 @@ public:
     [[nodiscard]] QDate selectedDate() const;
     void setSelectedDate(const QDate& date);
 
-    void Calendar1Click();
-    void Calendar1DblClick();
-    void NapokNeveClick();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void PrevMonthClick();
-    void nextMonthClick();
-    void NowClick();
-    void OKbuttonClick();
+    void followSelection();
+    void pickActivatedDay();
+    void refreshAfterDayName();
+    void stepToPreviousYear();
+    void stepToNextYear();
+    void stepToPreviousMonth();
+    void stepToNextMonth();
+    void jumpToToday();
+    void confirmDate();
 
-    QLabel* EvSzam;
-    QLabel* Honap;
-    QTableWidget* NapokNeve;
-    QCalendarWidget* Calendar1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* PrevMonth;
-    QPushButton* nextMonth;
-    QPushButton* Now;
-    QPushButton* BitBtn3;
-    QPushButton* BitBtn4;
-    QPushButton* BitBtn5;
+    QLabel* yearLabel;
+    QLabel* monthLabel;
+    QTableWidget* dayNamesRow;
+    QCalendarWidget* calendarView;
+    QPushButton* previousYearButton;
+    QPushButton* nextYearButton;
+    QPushButton* previousMonthButton;
+    QPushButton* nextMonthButton;
+    QPushButton* todayButton;
+    QPushButton* okButton;
+    QPushButton* helpButton;
+    QPushButton* cancelButton;
 
 private:
-    void FormCreate();
+    void initialiseView();
     void createControls();
     QLayout* createLayout();
     void updateLabels();

@@ -11,26 +11,26 @@
 
 namespace vuziri {
 
-TVV_lista::TVV_lista(Prompter& prompter, QWidget* parent)
+PickListEditor::PickListEditor(Prompter& prompter, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_prompter(prompter)
 {
     setWindowTitle(QStringLiteral("Vizsgálatvezetők listájának módosítása"));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    kesz = new QPushButton(QStringLiteral("Kész"), this);
-    connect(kesz, &QPushButton::clicked, this, &TVV_lista::keszClick);
+    linesEdit = new QPlainTextEdit(this);
+    linesEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    linesEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    doneButton = new QPushButton(QStringLiteral("Kész"), this);
+    connect(doneButton, &QPushButton::clicked, this, &PickListEditor::finishEditing);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(kesz);
+    buttons->addWidget(doneButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Memo1);
+    layout->addWidget(linesEdit);
     layout->addLayout(buttons);
     resize(420, 360);
 }
 
-void TVV_lista::openList(const ListKey& key)
+void PickListEditor::openList(const ListKey& key)
 {
     if (key == m_listKey && isVisible()) {
         raise();
@@ -50,23 +50,23 @@ void TVV_lista::openList(const ListKey& key)
     activateWindow();
 }
 
-QStringList TVV_lista::typedLines() const
+QStringList PickListEditor::typedLines() const
 {
-    return Memo1->toPlainText().split(QLatin1Char('\n'));
+    return linesEdit->toPlainText().split(QLatin1Char('\n'));
 }
 
-void TVV_lista::keszClick()
+void PickListEditor::finishEditing()
 {
     if (saveShownList())
         hide();
 }
 
-void TVV_lista::closeEvent(QCloseEvent* event)
+void PickListEditor::closeEvent(QCloseEvent* event)
 {
-    FormClose(event);
+    saveOnClose(event);
 }
 
-void TVV_lista::FormClose(QCloseEvent* event)
+void PickListEditor::saveOnClose(QCloseEvent* event)
 {
     if (saveShownList())
         event->accept();
@@ -74,7 +74,7 @@ void TVV_lista::FormClose(QCloseEvent* event)
         event->ignore();
 }
 
-void TVV_lista::keyPressEvent(QKeyEvent* event)
+void PickListEditor::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         close();
@@ -83,7 +83,7 @@ void TVV_lista::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-bool TVV_lista::saveShownList()
+bool PickListEditor::saveShownList()
 {
     if (m_listKey.isEmpty() || !isVisible())
         return true;
@@ -94,9 +94,9 @@ bool TVV_lista::saveShownList()
     return true;
 }
 
-void TVV_lista::showLines(const QStringList& lines)
+void PickListEditor::showLines(const QStringList& lines)
 {
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    linesEdit->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace vuziri

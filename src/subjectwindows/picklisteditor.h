@@ -14,10 +14,10 @@ class Prompter;
 // The list editor: a modeless window, kept above the others, in which the user
 // edits one suggestion list. Every way out of it saves the list shown; a list
 // that cannot be written keeps the editor open with its lines.
-class TVV_lista : public QWidget {
+class PickListEditor : public QWidget {
     Q_OBJECT
 public:
-    explicit TVV_lista(Prompter& prompter, QWidget* parent = nullptr);
+    explicit PickListEditor(Prompter& prompter, QWidget* parent = nullptr);
 
     // "Lista módosítása" of a field: saves the list shown before switching,
     // loads the list and shows the editor. A list that cannot be read, or a
@@ -25,20 +25,20 @@ public:
     void openList(const ListKey& key);
 
     [[nodiscard]] const ListKey& listKey() const { return m_listKey; }
-    // The lines of Memo1 as typed.
+    // The lines of linesEdit as typed.
     [[nodiscard]] QStringList typedLines() const;
 
-    void keszClick();
+    void finishEditing();
 
-    QPlainTextEdit* Memo1;
-    QPushButton* kesz;
+    QPlainTextEdit* linesEdit;
+    QPushButton* doneButton;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormClose(QCloseEvent* event);
+    void saveOnClose(QCloseEvent* event);
     [[nodiscard]] bool saveShownList();
     void showLines(const QStringList& lines);
 

@@ -46,8 +46,9 @@ QPushButton* listButton(QWidget* parent)
 
 } // namespace
 
-TSzemAd::TSzemAd(ExaminationSubject& subject, Prompter& prompter, TVV_lista& listEditor,
-                 TKalendForm& datePicker, QWidget* parent)
+SubjectDataDialog::SubjectDataDialog(ExaminationSubject& subject, Prompter& prompter,
+                                     PickListEditor& listEditor, DatePicker& datePicker,
+                                     QWidget* parent)
     : QDialog(parent), m_subject(subject), m_prompter(prompter), m_listEditor(listEditor),
       m_datePicker(datePicker)
 {
@@ -57,64 +58,69 @@ TSzemAd::TSzemAd(ExaminationSubject& subject, Prompter& prompter, TVV_lista& lis
     createControls();
     createLayout();
     connectControls();
-    FormCreate();
+    initialise();
 }
 
-void TSzemAd::createControls()
+void SubjectDataDialog::createControls()
 {
-    Shape1 = new IndicatorShape(this);
-    Label3 = new QLabel(QStringLiteral("A Vsz. kódja"), this);
-    Edit4 = new QLineEdit(this);
-    Edit4->setValidator(new UpperCaseValidator(Edit4));
-    CheckBox1 = new QCheckBox(QStringLiteral("legyen ez a fájlnév"), this);
-    CheckBox2 = new QCheckBox(QStringLiteral("mentés dialógus nélkül"), this);
-    Edit1 = new QLineEdit(this);
-    RadioButton1 = new QRadioButton(QStringLiteral("fiú"), this);
-    RadioButton2 = new QRadioButton(QStringLiteral("lány"), this);
-    Edit2 = new QLineEdit(this);
-    Edit3 = new QLineEdit(this);
-    Label1 = new QLabel(QStringLiteral("A Vsz. életkora a vizsgálat időpontjában:"), this);
-    ComboBox3 = new PickListCombo(this);
-    Button3 = listButton(this);
-    ComboBox4 = new PickListCombo(this);
-    Button4 = listButton(this);
-    ComboBox2 = new PickListCombo(this);
-    Button2 = listButton(this);
-    ComboBox1 = new PickListCombo(this);
-    Button1 = listButton(this);
-    BitBtn1 = new QPushButton(QStringLiteral("Kész"), this);
-    BitBtn1->setDefault(true);
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
+    overwriteIndicator = new IndicatorShape(this);
+    codeLabel = new QLabel(QStringLiteral("A Vsz. kódja"), this);
+    codeEdit = new QLineEdit(this);
+    codeEdit->setValidator(new UpperCaseValidator(codeEdit));
+    codeIsFileNameCheck = new QCheckBox(QStringLiteral("legyen ez a fájlnév"), this);
+    saveWithoutDialogCheck = new QCheckBox(QStringLiteral("mentés dialógus nélkül"), this);
+    nameEdit = new QLineEdit(this);
+    boyRadio = new QRadioButton(QStringLiteral("fiú"), this);
+    girlRadio = new QRadioButton(QStringLiteral("lány"), this);
+    birthDateEdit = new QLineEdit(this);
+    examinationDateEdit = new QLineEdit(this);
+    ageLabel = new QLabel(QStringLiteral("A Vsz. életkora a vizsgálat időpontjában:"), this);
+    placeCombo = new PickListCombo(this);
+    placeListButton = listButton(this);
+    aimCombo = new PickListCombo(this);
+    aimListButton = listButton(this);
+    diagnosisCombo = new PickListCombo(this);
+    diagnosisListButton = listButton(this);
+    examinerCombo = new PickListCombo(this);
+    examinerListButton = listButton(this);
+    doneButton = new QPushButton(QStringLiteral("Kész"), this);
+    doneButton->setDefault(true);
+    blinkTimer = new QTimer(this);
+    blinkTimer->setInterval(100);
 }
 
-void TSzemAd::createLayout()
+void SubjectDataDialog::createLayout()
 {
     auto* code = new QGridLayout;
-    code->addWidget(Shape1, 0, 0);
-    code->addWidget(Label3, 0, 1);
-    code->addWidget(Edit4, 0, 2);
-    code->addWidget(CheckBox1, 1, 2);
-    code->addWidget(CheckBox2, 2, 2);
+    code->addWidget(overwriteIndicator, 0, 0);
+    code->addWidget(codeLabel, 0, 1);
+    code->addWidget(codeEdit, 0, 2);
+    code->addWidget(codeIsFileNameCheck, 1, 2);
+    code->addWidget(saveWithoutDialogCheck, 2, 2);
     code->setColumnStretch(3, 1);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(group(QStringLiteral("A Vsz. neve"), {Edit1}, this), 0, 0);
-    fields->addWidget(group(QStringLiteral("Neme"), {RadioButton1, RadioButton2}, this), 0, 1);
-    fields->addWidget(group(QStringLiteral("Szül. ideje."), {Edit2}, this), 1, 0);
-    fields->addWidget(group(QStringLiteral("A vizsg. időpontja"), {Edit3}, this), 1, 1);
-    fields->addWidget(Label1, 2, 0, 1, 2);
-    fields->addWidget(group(QStringLiteral("A vizsgálat helye"), {ComboBox3, Button3}, this), 3, 0);
-    fields->addWidget(group(QStringLiteral("a vizsgálat célja"), {ComboBox4, Button4}, this), 3, 1);
+    fields->addWidget(group(QStringLiteral("A Vsz. neve"), {nameEdit}, this), 0, 0);
+    fields->addWidget(group(QStringLiteral("Neme"), {boyRadio, girlRadio}, this), 0, 1);
+    fields->addWidget(group(QStringLiteral("Szül. ideje."), {birthDateEdit}, this), 1, 0);
+    fields->addWidget(group(QStringLiteral("A vizsg. időpontja"), {examinationDateEdit}, this), 1,
+                      1);
+    fields->addWidget(ageLabel, 2, 0, 1, 2);
     fields->addWidget(
-        group(QStringLiteral("feltételezett megelőző dg."), {ComboBox2, Button2}, this), 4, 0);
-    fields->addWidget(group(QStringLiteral("Vizsgálatvezető"), {ComboBox1, Button1}, this), 4, 1);
+        group(QStringLiteral("A vizsgálat helye"), {placeCombo, placeListButton}, this), 3, 0);
+    fields->addWidget(group(QStringLiteral("a vizsgálat célja"), {aimCombo, aimListButton}, this),
+                      3, 1);
+    fields->addWidget(group(QStringLiteral("feltételezett megelőző dg."),
+                            {diagnosisCombo, diagnosisListButton}, this),
+                      4, 0);
+    fields->addWidget(
+        group(QStringLiteral("Vizsgálatvezető"), {examinerCombo, examinerListButton}, this), 4, 1);
     fields->setColumnMinimumWidth(0, 260);
     fields->setColumnMinimumWidth(1, 260);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(BitBtn1);
+    bottom->addWidget(doneButton);
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(code);
@@ -123,34 +129,37 @@ void TSzemAd::createLayout()
     main->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TSzemAd::connectControls()
+void SubjectDataDialog::connectControls()
 {
-    connect(Edit4, &QLineEdit::textChanged, this, &TSzemAd::Edit4Change);
-    connect(Timer1, &QTimer::timeout, this, &TSzemAd::Timer1Timer);
-    Edit3->installEventFilter(this);
-    ComboBox1->setDropDown([this] { ComboBox1DropDown(); });
-    ComboBox2->setDropDown([this] { ComboBox2DropDown(); });
-    ComboBox3->setDropDown([this] { ComboBox3DropDown(); });
-    ComboBox4->setDropDown([this] { ComboBox4DropDown(); });
-    connect(Button1, &QPushButton::clicked, this, &TSzemAd::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TSzemAd::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TSzemAd::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TSzemAd::Button4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TSzemAd::BitBtn1Click);
-    connect(CheckBox1, &QCheckBox::toggled, &m_subject, &ExaminationSubject::setCodeIsFileName);
-    connect(CheckBox2, &QCheckBox::toggled, &m_subject, &ExaminationSubject::setSaveWithoutDialog);
-    connect(&m_subject, &ExaminationSubject::changed, this, &TSzemAd::followSubject);
-    connect(&m_subject, &ExaminationSubject::replaced, this, &TSzemAd::showSubject);
+    connect(codeEdit, &QLineEdit::textChanged, this, &SubjectDataDialog::checkCode);
+    connect(blinkTimer, &QTimer::timeout, this, &SubjectDataDialog::blinkIndicator);
+    examinationDateEdit->installEventFilter(this);
+    examinerCombo->setDropDown([this] { reloadExaminers(); });
+    diagnosisCombo->setDropDown([this] { reloadDiagnoses(); });
+    placeCombo->setDropDown([this] { reloadPlaces(); });
+    aimCombo->setDropDown([this] { reloadAims(); });
+    connect(examinerListButton, &QPushButton::clicked, this, &SubjectDataDialog::editExaminerList);
+    connect(diagnosisListButton, &QPushButton::clicked, this,
+            &SubjectDataDialog::editDiagnosisList);
+    connect(placeListButton, &QPushButton::clicked, this, &SubjectDataDialog::editPlaceList);
+    connect(aimListButton, &QPushButton::clicked, this, &SubjectDataDialog::editAimList);
+    connect(doneButton, &QPushButton::clicked, this, &SubjectDataDialog::confirmFields);
+    connect(codeIsFileNameCheck, &QCheckBox::toggled, &m_subject,
+            &ExaminationSubject::setCodeIsFileName);
+    connect(saveWithoutDialogCheck, &QCheckBox::toggled, &m_subject,
+            &ExaminationSubject::setSaveWithoutDialog);
+    connect(&m_subject, &ExaminationSubject::changed, this, &SubjectDataDialog::followSubject);
+    connect(&m_subject, &ExaminationSubject::replaced, this, &SubjectDataDialog::showSubject);
 }
 
-void TSzemAd::FormCreate()
+void SubjectDataDialog::initialise()
 {
     showSubject();
     followSubject();
-    Timer1->start();
+    blinkTimer->start();
 }
 
-int TSzemAd::showModal()
+int SubjectDataDialog::showModal()
 {
     // A modal dialog blocks every window that is not its descendant: the list
     // editor becomes its child window while it runs.
@@ -168,46 +177,46 @@ int TSzemAd::showModal()
     return result;
 }
 
-void TSzemAd::prepareNewExamination()
+void SubjectDataDialog::prepareNewExamination()
 {
     m_subject.resetForNewExamination();
-    RadioButton1->setChecked(true);
-    Label1->setText(QStringLiteral("A vsz. életkora a vizsgálat időpontjában: "));
+    boyRadio->setChecked(true);
+    ageLabel->setText(QStringLiteral("A vsz. életkora a vizsgálat időpontjában: "));
 }
 
-void TSzemAd::showSubject()
+void SubjectDataDialog::showSubject()
 {
     const SubjectData& d = m_subject.data();
-    Edit4->setText(m_subject.code());
-    Edit1->setText(d.name);
-    Edit2->setText(d.birthDate);
-    Edit3->setText(d.examinationDate);
-    ComboBox1->setEditText(d.examiner);
-    ComboBox2->setEditText(d.diagnosis);
-    ComboBox3->setEditText(d.place);
-    ComboBox4->setEditText(d.aim);
-    RadioButton1->setChecked(d.sex == Sex::Boy);
-    RadioButton2->setChecked(d.sex == Sex::Girl);
+    codeEdit->setText(m_subject.code());
+    nameEdit->setText(d.name);
+    birthDateEdit->setText(d.birthDate);
+    examinationDateEdit->setText(d.examinationDate);
+    examinerCombo->setEditText(d.examiner);
+    diagnosisCombo->setEditText(d.diagnosis);
+    placeCombo->setEditText(d.place);
+    aimCombo->setEditText(d.aim);
+    boyRadio->setChecked(d.sex == Sex::Boy);
+    girlRadio->setChecked(d.sex == Sex::Girl);
 }
 
 // Only what is live in the subject: the code and the save options. The other
 // fields keep what the user typed until it is confirmed.
-void TSzemAd::followSubject()
+void SubjectDataDialog::followSubject()
 {
-    if (Edit4->text() != m_subject.code())
-        Edit4->setText(m_subject.code());
-    CheckBox1->setChecked(m_subject.codeIsFileName());
-    CheckBox2->setChecked(m_subject.saveWithoutDialog());
+    if (codeEdit->text() != m_subject.code())
+        codeEdit->setText(m_subject.code());
+    codeIsFileNameCheck->setChecked(m_subject.codeIsFileName());
+    saveWithoutDialogCheck->setChecked(m_subject.saveWithoutDialog());
 }
 
-void TSzemAd::FormActivate()
+void SubjectDataDialog::refreshOnActivation()
 {
     try {
         m_existing.rebuild();
     } catch (const FileError& error) {
         reportOnce(error.message());
     }
-    Edit4Change();
+    checkCode();
     try {
         takeHandOver();
     } catch (const FileError& error) {
@@ -215,19 +224,19 @@ void TSzemAd::FormActivate()
     }
 }
 
-void TSzemAd::takeHandOver()
+void SubjectDataDialog::takeHandOver()
 {
     const std::optional<HandOver> handOver = m_handOver.take(m_prompter);
     if (!handOver)
         return;
-    Edit4->setText(upperCaseCode(handOver->code));
-    Edit1->setText(handOver->name);
-    Edit2->setText(handOver->birthDate);
-    RadioButton1->setChecked(handOver->sex == Sex::Boy);
-    RadioButton2->setChecked(handOver->sex == Sex::Girl);
+    codeEdit->setText(upperCaseCode(handOver->code));
+    nameEdit->setText(handOver->name);
+    birthDateEdit->setText(handOver->birthDate);
+    boyRadio->setChecked(handOver->sex == Sex::Boy);
+    girlRadio->setChecked(handOver->sex == Sex::Girl);
 }
 
-void TSzemAd::reportOnce(const QString& message)
+void SubjectDataDialog::reportOnce(const QString& message)
 {
     // Closing the message box activates the dialog again.
     if (m_reportedThisShowing)
@@ -236,61 +245,61 @@ void TSzemAd::reportOnce(const QString& message)
     m_prompter.message(message);
 }
 
-void TSzemAd::Edit4Change()
+void SubjectDataDialog::checkCode()
 {
-    m_subject.setCode(Edit4->text());
-    Shape1->hide();
+    m_subject.setCode(codeEdit->text());
+    overwriteIndicator->hide();
     setCaption(dialogCaption);
-    if (m_existing.wouldReplace(Edit4->text())) {
-        Shape1->show();
+    if (m_existing.wouldReplace(codeEdit->text())) {
+        overwriteIndicator->show();
         setCaption(overwriteCaption());
     }
 }
 
-QString TSzemAd::overwriteCaption() const
+QString SubjectDataDialog::overwriteCaption() const
 {
-    return overwritePrefix + Edit4->text();
+    return overwritePrefix + codeEdit->text();
 }
 
-void TSzemAd::Timer1Timer()
+void SubjectDataDialog::blinkIndicator()
 {
-    if (Shape1->form() == IndicatorShape::Form::Square) {
-        Shape1->setLook(IndicatorShape::Form::Circle, QColor(0, 255, 0));
+    if (overwriteIndicator->form() == IndicatorShape::Form::Square) {
+        overwriteIndicator->setLook(IndicatorShape::Form::Circle, QColor(0, 255, 0));
         return;
     }
-    Shape1->setLook(IndicatorShape::Form::Square, QColor(255, 255, 0));
-    if (Shape1->isHidden())
+    overwriteIndicator->setLook(IndicatorShape::Form::Square, QColor(255, 255, 0));
+    if (overwriteIndicator->isHidden())
         return;
     setCaption(m_caption == overwriteCaption() ? QString() : overwriteCaption());
 }
 
-void TSzemAd::setCaption(const QString& caption)
+void SubjectDataDialog::setCaption(const QString& caption)
 {
     m_caption = caption;
     vuziri::setCaption(*this, caption);
 }
 
-void TSzemAd::Edit3Enter()
+void SubjectDataDialog::pickExaminationDate()
 {
-    if (!Edit3->text().isEmpty())
+    if (!examinationDateEdit->text().isEmpty())
         return;
     if (const std::optional<QString> date = m_datePicker.pick())
-        Edit3->setText(*date);
+        examinationDateEdit->setText(*date);
 }
 
-bool TSzemAd::eventFilter(QObject* watched, QEvent* event)
+bool SubjectDataDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Edit3 && event->type() == QEvent::FocusIn) {
+    if (watched == examinationDateEdit && event->type() == QEvent::FocusIn) {
         // Coming back from the picker (or another window) is no new entry;
         // otherwise "mégse" would open the picker again at once.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Edit3Enter();
+            pickExaminationDate();
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TSzemAd::reloadSuggestions(PickListCombo* box, const ListKey& key)
+void SubjectDataDialog::reloadSuggestions(PickListCombo* box, const ListKey& key)
 {
     try {
         box->setSuggestions(readPickList(key));
@@ -299,10 +308,10 @@ void TSzemAd::reloadSuggestions(PickListCombo* box, const ListKey& key)
     }
 }
 
-void TSzemAd::loadSuggestionsQuietly()
+void SubjectDataDialog::loadSuggestionsQuietly()
 {
     const std::array<std::pair<PickListCombo*, const char*>, 4> lists = {
-        {{ComboBox1, "vv"}, {ComboBox2, "dg"}, {ComboBox3, "hely"}, {ComboBox4, "cel"}}};
+        {{examinerCombo, "vv"}, {diagnosisCombo, "dg"}, {placeCombo, "hely"}, {aimCombo, "cel"}}};
     for (const auto& [box, key] : lists) {
         try {
             box->setSuggestions(readPickList(QString::fromLatin1(key)));
@@ -312,66 +321,66 @@ void TSzemAd::loadSuggestionsQuietly()
     }
 }
 
-void TSzemAd::ComboBox1DropDown()
+void SubjectDataDialog::reloadExaminers()
 {
-    reloadSuggestions(ComboBox1, QStringLiteral("vv"));
+    reloadSuggestions(examinerCombo, QStringLiteral("vv"));
 }
 
-void TSzemAd::ComboBox2DropDown()
+void SubjectDataDialog::reloadDiagnoses()
 {
-    reloadSuggestions(ComboBox2, QStringLiteral("dg"));
+    reloadSuggestions(diagnosisCombo, QStringLiteral("dg"));
 }
 
-void TSzemAd::ComboBox3DropDown()
+void SubjectDataDialog::reloadPlaces()
 {
-    reloadSuggestions(ComboBox3, QStringLiteral("hely"));
+    reloadSuggestions(placeCombo, QStringLiteral("hely"));
 }
 
-void TSzemAd::ComboBox4DropDown()
+void SubjectDataDialog::reloadAims()
 {
-    reloadSuggestions(ComboBox4, QStringLiteral("cel"));
+    reloadSuggestions(aimCombo, QStringLiteral("cel"));
 }
 
-void TSzemAd::Button1Click()
+void SubjectDataDialog::editExaminerList()
 {
     m_listEditor.openList(QStringLiteral("vv"));
 }
 
-void TSzemAd::Button2Click()
+void SubjectDataDialog::editDiagnosisList()
 {
     m_listEditor.openList(QStringLiteral("dg"));
 }
 
-void TSzemAd::Button3Click()
+void SubjectDataDialog::editPlaceList()
 {
     m_listEditor.openList(QStringLiteral("hely"));
 }
 
-void TSzemAd::Button4Click()
+void SubjectDataDialog::editAimList()
 {
     m_listEditor.openList(QStringLiteral("cel"));
 }
 
-void TSzemAd::BitBtn1Click()
+void SubjectDataDialog::confirmFields()
 {
     if (!fieldsStorable())
         return;
     commitFields();
-    if (FormCloseQuery())
+    if (mayClose())
         done(QDialog::Accepted);
 }
 
-bool TSzemAd::fieldsStorable()
+bool SubjectDataDialog::fieldsStorable()
 {
     const std::array<std::pair<const char*, QString>, 8> fields = {{
-        {"A vizsgálat kódja", Edit4->text()},
-        {"A vizsgált személy neve", Edit1->text()},
-        {"A születési idő", Edit2->text()},
-        {"A vizsgálat időpontja", Edit3->text()},
-        {"A vizsgálat helye", ComboBox3->currentText()},
-        {"A vizsgálat célja", ComboBox4->currentText()},
-        {"A feltételezett diagnózis", ComboBox2->currentText()},
-        {"A vizsgálatvezető neve", ComboBox1->currentText()},
+        {"A vizsgálat kódja", codeEdit->text()},
+        {"A vizsgált személy neve", nameEdit->text()},
+        {"A születési idő", birthDateEdit->text()},
+        {"A vizsgálat időpontja", examinationDateEdit->text()},
+        {"A vizsgálat helye", placeCombo->currentText()},
+        {"A vizsgálat célja", aimCombo->currentText()},
+        {"A feltételezett diagnózis", diagnosisCombo->currentText()},
+        {"A vizsgálatvezető neve", examinerCombo->currentText()},
     }};
     try {
         for (const auto& [label, text] : fields)
@@ -383,42 +392,42 @@ bool TSzemAd::fieldsStorable()
     return true;
 }
 
-void TSzemAd::commitFields()
+void SubjectDataDialog::commitFields()
 {
     SubjectData d = m_subject.data();
-    d.name = Edit1->text();
-    d.birthDate = Edit2->text();
-    d.examinationDate = Edit3->text();
-    d.examiner = ComboBox1->currentText();
-    d.diagnosis = ComboBox2->currentText();
-    d.place = ComboBox3->currentText();
-    d.aim = ComboBox4->currentText();
-    d.sex = RadioButton1->isChecked() ? Sex::Boy : Sex::Girl;
+    d.name = nameEdit->text();
+    d.birthDate = birthDateEdit->text();
+    d.examinationDate = examinationDateEdit->text();
+    d.examiner = examinerCombo->currentText();
+    d.diagnosis = diagnosisCombo->currentText();
+    d.place = placeCombo->currentText();
+    d.aim = aimCombo->currentText();
+    d.sex = boyRadio->isChecked() ? Sex::Boy : Sex::Girl;
     m_subject.setData(d);
     Q_EMIT captionChanged(QStringLiteral("Vuziri vizsgálat: ") + d.name + QStringLiteral(" (") +
                           m_subject.code() + QLatin1Char(')'));
 }
 
-bool TSzemAd::FormCloseQuery()
+bool SubjectDataDialog::mayClose()
 {
-    const QString refusal = closeRefusal(Edit4->text());
+    const QString refusal = closeRefusal(codeEdit->text());
     if (refusal.isEmpty())
         return true;
     m_prompter.message(refusal);
-    Edit4->setFocus();
+    codeEdit->setFocus();
     return false;
 }
 
-void TSzemAd::reject()
+void SubjectDataDialog::reject()
 {
     close();
 }
 
-void TSzemAd::closeEvent(QCloseEvent* event)
+void SubjectDataDialog::closeEvent(QCloseEvent* event)
 {
     // The close box and Escape confirm like "Kész": otherwise a save would
     // write other data than the dialog shows.
-    if (!FormCloseQuery() || !fieldsStorable()) {
+    if (!mayClose() || !fieldsStorable()) {
         event->ignore();
         return;
     }
@@ -427,18 +436,18 @@ void TSzemAd::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-bool TSzemAd::event(QEvent* event)
+bool SubjectDataDialog::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+        refreshOnActivation();
     return QDialog::event(event);
 }
 
-void TSzemAd::showEvent(QShowEvent* event)
+void SubjectDataDialog::showEvent(QShowEvent* event)
 {
     m_reportedThisShowing = false;
     loadSuggestionsQuietly();
-    (m_shownBefore ? static_cast<QWidget*>(Edit4) : Edit1)->setFocus();
+    (m_shownBefore ? static_cast<QWidget*>(codeEdit) : nameEdit)->setFocus();
     m_shownBefore = true;
     QDialog::showEvent(event);
 }

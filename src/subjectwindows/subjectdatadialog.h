@@ -18,20 +18,20 @@ class ExaminationSubject;
 class IndicatorShape;
 class PickListCombo;
 class Prompter;
-class TKalendForm;
-class TVV_lista;
+class DatePicker;
+class PickListEditor;
 
 // The subject data dialog "Vuziri személyi adatok". The code field is the
 // subject's live code; the other fields are edits that "Kész" (or a close the
 // close rule allows) confirms into the subject's data.
-class TSzemAd : public QDialog {
+class SubjectDataDialog : public QDialog {
     Q_OBJECT
 public:
     // The list editor and the date picker exist before the dialog and outlive
     // it; while the dialog runs modally the editor is its child window, so
     // that it takes input.
-    TSzemAd(ExaminationSubject& subject, Prompter& prompter, TVV_lista& listEditor,
-            TKalendForm& datePicker, QWidget* parent = nullptr);
+    SubjectDataDialog(ExaminationSubject& subject, Prompter& prompter, PickListEditor& listEditor,
+                      DatePicker& datePicker, QWidget* parent = nullptr);
 
     // Modal; returns when the dialog has closed (QDialog::Accepted).
     int showModal();
@@ -40,47 +40,47 @@ public:
     // (the sex of the data follows at "Kész"), the age label's new text.
     void prepareNewExamination();
 
-    void FormActivate();
-    void Edit4Change();
-    void Timer1Timer();
-    void Edit3Enter();
-    void ComboBox1DropDown();
-    void ComboBox2DropDown();
-    void ComboBox3DropDown();
-    void ComboBox4DropDown();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void BitBtn1Click();
+    void refreshOnActivation();
+    void checkCode();
+    void blinkIndicator();
+    void pickExaminationDate();
+    void reloadExaminers();
+    void reloadDiagnoses();
+    void reloadPlaces();
+    void reloadAims();
+    void editExaminerList();
+    void editDiagnosisList();
+    void editPlaceList();
+    void editAimList();
+    void confirmFields();
     // The close rule: true when the dialog may close; otherwise the message is
     // shown and the code field has the focus.
-    [[nodiscard]] bool FormCloseQuery();
+    [[nodiscard]] bool mayClose();
 
     // The caption as the dialog sets it; empty while the warning blinks off.
     [[nodiscard]] const QString& caption() const { return m_caption; }
 
-    QLineEdit* Edit4;
-    QLabel* Label3;
-    IndicatorShape* Shape1;
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox2;
-    QLineEdit* Edit1;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QLabel* Label1;
-    PickListCombo* ComboBox1;
-    PickListCombo* ComboBox2;
-    PickListCombo* ComboBox3;
-    PickListCombo* ComboBox4;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    QPushButton* BitBtn1;
-    QTimer* Timer1;
+    QLineEdit* codeEdit;
+    QLabel* codeLabel;
+    IndicatorShape* overwriteIndicator;
+    QCheckBox* codeIsFileNameCheck;
+    QCheckBox* saveWithoutDialogCheck;
+    QLineEdit* nameEdit;
+    QRadioButton* boyRadio;
+    QRadioButton* girlRadio;
+    QLineEdit* birthDateEdit;
+    QLineEdit* examinationDateEdit;
+    QLabel* ageLabel;
+    PickListCombo* examinerCombo;
+    PickListCombo* diagnosisCombo;
+    PickListCombo* placeCombo;
+    PickListCombo* aimCombo;
+    QPushButton* examinerListButton;
+    QPushButton* diagnosisListButton;
+    QPushButton* placeListButton;
+    QPushButton* aimListButton;
+    QPushButton* doneButton;
+    QTimer* blinkTimer;
 
 Q_SIGNALS:
     // "Kész" sets the main window's caption: "Vuziri vizsgálat: name (code)".
@@ -96,7 +96,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
+    void initialise();
     void createControls();
     void createLayout();
     void connectControls();
@@ -113,8 +113,8 @@ private:
 
     ExaminationSubject& m_subject;
     Prompter& m_prompter;
-    TVV_lista& m_listEditor;
-    TKalendForm& m_datePicker;
+    PickListEditor& m_listEditor;
+    DatePicker& m_datePicker;
     QString m_caption;
     ExistingCodes m_existing;
     HandOverInbox m_handOver;

@@ -10,7 +10,7 @@
 // Small controls of the subject data dialog.
 namespace vuziri {
 
-// The overwrite indicator Shape1: a square or a circle with a fill colour.
+// The overwrite indicator: a square or a circle with a fill colour.
 class IndicatorShape : public QWidget {
     Q_OBJECT
 public:

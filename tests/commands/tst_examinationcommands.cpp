@@ -96,7 +96,7 @@ void TestExaminationCommands::newExaminationEmptiesAllButTheAim()
                                            session.events.append(QStringLiteral("dialog"));
                                        }});
 
-    session.commands.jktprofilosvizsglat1Click();
+    session.commands.newExamination();
 
     QCOMPARE(session.events, (QStringList{"dialog", "caption"}));
     QCOMPARE(atDialog.name, QStringLiteral("Név Nélkül"));
@@ -135,7 +135,7 @@ void TestExaminationCommands::open()
     else if (file == QStringLiteral("egysz"))
         session.prompter.setNextFileName(writeSimplifiedExamination(drive));
 
-    session.commands.OpenItemClick();
+    session.commands.openExamination();
 
     QCOMPARE(session.prompter.fileDialogs.size(), 1);
     const FileDialogOptions& dialog = session.prompter.fileDialogs.constFirst();

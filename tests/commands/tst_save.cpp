@@ -84,7 +84,7 @@ void TestSave::directSave()
     Session session(QStringLiteral("KB01"), EntryMode(mode));
     session.record.setCode(1, 1, 1, QStringLiteral("I.5.h"));
 
-    QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Saved);
+    QCOMPARE(session.saver.saveExamination(), SaveOutcome::Saved);
 
     const QByteArray file = drive.readFile(archive + "kb01.szo");
     QVERIFY(file.startsWith(firstLine + "\r\n"));
@@ -103,9 +103,9 @@ void TestSave::savingTwiceReplacesTheReadOnlyFile()
     TempDrive drive;
     testing::writeMiniLibrary(drive);
     Session session(QStringLiteral("KB01"));
-    QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Saved);
+    QCOMPARE(session.saver.saveExamination(), SaveOutcome::Saved);
     session.subject.setNotes({QStringLiteral("második mentés")});
-    QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Saved);
+    QCOMPARE(session.saver.saveExamination(), SaveOutcome::Saved);
     QVERIFY(drive.readFile(archive + "kb01.szo").endsWith("\xE1sodik ment\xE9s\r\n"));
     QVERIFY(isReadOnly(drive.host(archive + "kb01.szo")));
     QCOMPARE(session.prompter.messages.size(), 2);
@@ -119,7 +119,7 @@ void TestSave::throughTheDialog()
     session.subject.setSaveWithoutDialog(false);
     session.prompter.setNextFileName(drive.host(archive + "Masik.szo"));
 
-    QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Saved);
+    QCOMPARE(session.saver.saveExamination(), SaveOutcome::Saved);
 
     QCOMPARE(session.prompter.fileDialogs.size(), 1);
     const FileDialogOptions& options = session.prompter.fileDialogs.first();
@@ -146,7 +146,7 @@ void TestSave::cancelledDialogWritesNothing()
     testing::writeMiniLibrary(drive);
     Session session(QStringLiteral("KB01"));
     session.subject.setSaveWithoutDialog(false);
-    QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Cancelled);
+    QCOMPARE(session.saver.saveExamination(), SaveOutcome::Cancelled);
     QVERIFY(archiveFiles(drive).isEmpty());
     QVERIFY(!QFile::exists(drive.host(html + "000.htm")));
 }
@@ -184,7 +184,7 @@ void TestSave::reservedNamesAreRefused()
     }
     const QByteArray startPage = drive.readFile(html + "index.htm");
 
-    QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Refused);
+    QCOMPARE(session.saver.saveExamination(), SaveOutcome::Refused);
 
     QCOMPARE(session.forbiddenBoxes, 1);
     QVERIFY(archiveFiles(drive).isEmpty());
@@ -226,7 +226,7 @@ void TestSave::codeThatIsNoFileNameIsRefused()
     testing::writeMiniLibrary(drive);
     Session session(code);
     try {
-        (void)session.saver.SaveItemClick();
+        (void)session.saver.saveExamination();
         QFAIL("no error");
     } catch (const FileError& error) {
         QCOMPARE(error.message(), message);
@@ -243,7 +243,7 @@ void TestSave::protocolErrorKeepsTheExaminationFileWithoutMessage()
     QVERIFY(QFile::remove(drive.host(html + "irodalom/h_n.htm")));
     Session session(QStringLiteral("KB01"));
     try {
-        (void)session.saver.SaveItemClick();
+        (void)session.saver.saveExamination();
         QFAIL("no error");
     } catch (const FileError& error) {
         QCOMPARE(error.message(),
@@ -260,13 +260,13 @@ void TestSave::failedSaveKeepsTheEarlierFileWhole()
     TempDrive drive;
     testing::writeMiniLibrary(drive);
     Session session(QStringLiteral("KB01"));
-    QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Saved);
+    QCOMPARE(session.saver.saveExamination(), SaveOutcome::Saved);
     const QByteArray earlier = drive.readFile(archive + "kb01.szo");
     SubjectData d = session.subject.data();
     d.name = QStringLiteral("Ωmega");
     session.subject.setData(d);
 
-    QVERIFY_THROWS_EXCEPTION(EncodingError, (void)session.saver.SaveItemClick());
+    QVERIFY_THROWS_EXCEPTION(EncodingError, (void)session.saver.saveExamination());
 
     QCOMPARE(drive.readFile(archive + "kb01.szo"), earlier);
     QVERIFY(isReadOnly(drive.host(archive + "kb01.szo")));
@@ -278,13 +278,13 @@ void TestSave::failedWriteKeepsTheEarlierFileReadOnly()
     TempDrive drive;
     testing::writeMiniLibrary(drive);
     Session session(QStringLiteral("KB01"));
-    QCOMPARE(session.saver.SaveItemClick(), SaveOutcome::Saved);
+    QCOMPARE(session.saver.saveExamination(), SaveOutcome::Saved);
     const QByteArray earlier = drive.readFile(archive + "kb01.szo");
     session.subject.setNotes(QStringList(200, QStringLiteral("hosszú megjegyzés")));
     bool failed = false;
     try {
         const FileSizeLimit limit(std::max<rlim_t>(earlier.size() + 16, 512));
-        (void)session.saver.SaveItemClick();
+        (void)session.saver.saveExamination();
     } catch (const FileError&) {
         failed = true;
     }
@@ -302,7 +302,7 @@ void TestSave::indexErrorShowsNoSavedMessage()
     // A folder in the place of the index page cannot be replaced.
     QDir().mkpath(drive.host(html + "000.htm"));
     Session session(QStringLiteral("KB01"));
-    QVERIFY_THROWS_EXCEPTION(FileError, (void)session.saver.SaveItemClick());
+    QVERIFY_THROWS_EXCEPTION(FileError, (void)session.saver.saveExamination());
     QVERIFY(drive.readFile(archive + "kb01.szo").startsWith("KB01=egysz;"));
     QVERIFY(!drive.readFile(html + "kb01.htm").isEmpty());
     QVERIFY(session.prompter.messages.isEmpty());
@@ -317,7 +317,7 @@ void TestSave::fileThatWouldBeItsOwnPageIsRefused()
     session.subject.setSaveWithoutDialog(false);
     session.prompter.setNextFileName(drive.host(html + "KB01.HTM"));
     try {
-        (void)session.saver.SaveItemClick();
+        (void)session.saver.saveExamination();
         QFAIL("no error");
     } catch (const FileError& error) {
         QCOMPARE(error.message(),

@@ -28,7 +28,7 @@ QStringList marksOfIMinus(const ChoiceRecord& record)
     return marks;
 }
 
-QList<QRect> geometries(const TTabl2& window)
+QList<QRect> geometries(const ChoiceTablesWindow& window)
 {
     QList<QRect> rects;
     for (int number = 1; number <= 6; ++number)
@@ -44,8 +44,8 @@ class TestChoiceTablesWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void creationClearsTheRecord();
-    void entryOnStringGrid3_data();
-    void entryOnStringGrid3();
+    void entryOnFirstDislikedGrid_data();
+    void entryOnFirstDislikedGrid();
     void captionsBlinkBesideIncompleteTables();
     void widestReactionFitsItsCell();
 };
@@ -57,7 +57,7 @@ void TestChoiceTablesWindow::creationClearsTheRecord()
     ChoiceRecord record;
     record.setCode(2, 5, 3, QStringLiteral("V.3.hy"));
     record.setCurrentSeries(5);
-    TTabl2 window(record, prompter);
+    ChoiceTablesWindow window(record, prompter);
     QCOMPARE(record.code(2, 5, 3), QString());
     QCOMPARE(record.currentSeries(), 1);
     QCOMPARE(window.windowTitle(), QStringLiteral("Választások jelölése"));
@@ -65,9 +65,9 @@ void TestChoiceTablesWindow::creationClearsTheRecord()
         QCOMPARE(window.grid(number)->currentRow(), -1);
 }
 
-// Actions on StringGrid3 (I-): "c" a click on row 2, column 3; "s" Space;
+// Actions on grid 3 (I-): "c" a click on row 2, column 3; "s" Space;
 // arrow keys "r", "d", "l", "u".
-void TestChoiceTablesWindow::entryOnStringGrid3_data()
+void TestChoiceTablesWindow::entryOnFirstDislikedGrid_data()
 {
     QTest::addColumn<bool>("simplified");
     QTest::addColumn<QString>("actions");
@@ -83,7 +83,7 @@ void TestChoiceTablesWindow::entryOnStringGrid3_data()
     QTest::newRow("picture marking: space") << false << "cs" << QStringList{} << "2/3";
 }
 
-void TestChoiceTablesWindow::entryOnStringGrid3()
+void TestChoiceTablesWindow::entryOnFirstDislikedGrid()
 {
     QFETCH(bool, simplified);
     QFETCH(QString, actions);
@@ -91,8 +91,8 @@ void TestChoiceTablesWindow::entryOnStringGrid3()
     QFETCH(QString, current);
     EntryFixture fixture;
     if (simplified)
-        fixture.windows->Egyszerstettbevitel1Click();
-    TTabl2& window = fixture.windows->tables();
+        fixture.windows->startSimplifiedEntry();
+    ChoiceTablesWindow& window = fixture.windows->tables();
     window.show();
     QTableWidget* grid = window.grid(3);
     grid->setFocus();
@@ -120,8 +120,8 @@ void TestChoiceTablesWindow::entryOnStringGrid3()
 void TestChoiceTablesWindow::captionsBlinkBesideIncompleteTables()
 {
     EntryFixture fixture;
-    fixture.windows->Egyszerstettbevitel1Click();
-    TTabl2& window = fixture.windows->tables();
+    fixture.windows->startSimplifiedEntry();
+    ChoiceTablesWindow& window = fixture.windows->tables();
     window.show();
     QVERIFY(ToggleCell(fixture.record, 2, Sign::Liked, 0, 0)); // II+ incomplete
     for (int column = 0; column < FactorCount; ++column) {     // I- complete: 12 marks
@@ -133,19 +133,19 @@ void TestChoiceTablesWindow::captionsBlinkBesideIncompleteTables()
     const QList<QRect> layout = geometries(window);
     const int twoPlus = ChoiceRecord::tableIndex(2, Sign::Liked);
 
-    window.Timer1Timer();
+    window.blinkCaptions();
     for (int table = 0; table < 4; ++table)
         QCOMPARE(window.caption(table)->isHidden(), table == twoPlus);
-    window.Timer1Timer();
+    window.blinkCaptions();
     for (int table = 0; table < 4; ++table)
         QVERIFY(!window.caption(table)->isHidden());
-    window.Timer1Timer();
+    window.blinkCaptions();
     QVERIFY(window.caption(twoPlus)->isHidden());
     QCOMPARE(geometries(window), layout);
 
     fixture.record.clear();
     for (int tick = 0; tick < 2; ++tick) {
-        window.Timer1Timer();
+        window.blinkCaptions();
         for (int table = 0; table < 4; ++table)
             QVERIFY(!window.caption(table)->isHidden());
     }
@@ -155,7 +155,7 @@ void TestChoiceTablesWindow::captionsBlinkBesideIncompleteTables()
 void TestChoiceTablesWindow::widestReactionFitsItsCell()
 {
     EntryFixture fixture;
-    fixture.windows->Egyszerstettbevitel1Click();
+    fixture.windows->startSimplifiedEntry();
     for (int row = 0; row < 4; ++row)
         QVERIFY(ToggleCell(fixture.record, 1, Sign::Liked, row, 6));
     for (int row = 0; row < 2; ++row)

@@ -21,7 +21,7 @@ void TestCurrentPictureWindow::showsThePictureStretched()
 {
     TempDrive drive;
     drive.install();
-    TKepForm window;
+    CurrentPictureWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Az aktuális kép"));
     QCOMPARE(window.size(), QSize(144, 212));
     window.show();
@@ -47,7 +47,7 @@ void TestCurrentPictureWindow::windowLeftOffScreenComesBack()
     QFETCH(QPoint, place);
     QFETCH(bool, moves);
     TempDrive drive;
-    TKepForm window;
+    CurrentPictureWindow window;
     window.move(place);
     window.show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

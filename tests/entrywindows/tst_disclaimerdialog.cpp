@@ -18,7 +18,7 @@ private Q_SLOTS:
 
 void TestDisclaimerDialog::showsTheReminderExactly()
 {
-    TKepNeForm dialog;
+    DisclaimerDialog dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Fontos figyelmeztetés ! ! !"));
     QCOMPARE(dialog.size(), QSize(306, 165));
     QVERIFY(dialog.memo()->isReadOnly());
@@ -40,17 +40,17 @@ void TestDisclaimerDialog::answers_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("answer");
-    QTest::newRow("elfogadom") << "elfogadom" << int(TKepNeForm::Accepted);
-    QTest::newRow("mégse") << "mégse" << int(TKepNeForm::Declined);
-    QTest::newRow("close box") << "close" << int(TKepNeForm::Accepted);
-    QTest::newRow("Escape") << "escape" << int(TKepNeForm::Accepted);
+    QTest::newRow("elfogadom") << "elfogadom" << int(DisclaimerDialog::Accepted);
+    QTest::newRow("mégse") << "mégse" << int(DisclaimerDialog::Declined);
+    QTest::newRow("close box") << "close" << int(DisclaimerDialog::Accepted);
+    QTest::newRow("Escape") << "escape" << int(DisclaimerDialog::Accepted);
 }
 
 void TestDisclaimerDialog::answers()
 {
     QFETCH(QString, how);
     QFETCH(int, answer);
-    TKepNeForm dialog;
+    DisclaimerDialog dialog;
     QTimer::singleShot(0, &dialog, [&] {
         if (how == "elfogadom")
             QTest::mouseClick(dialog.acceptButton(), Qt::LeftButton);

@@ -14,7 +14,7 @@ namespace {
 
 // Answers the disclaimer as soon as it runs: "elfogadom", "mégse", "close",
 // "escape".
-void answerDisclaimer(TKepNeForm& dialog, const QString& how)
+void answerDisclaimer(DisclaimerDialog& dialog, const QString& how)
 {
     QTimer::singleShot(0, &dialog, [&dialog, how] {
         if (how == "elfogadom")
@@ -82,7 +82,7 @@ void TestEntryWindows::testTaking()
     const Snapshot before = snapshotOf(fixture.record);
     EntryWindows& windows = *fixture.windows;
     answerDisclaimer(windows.disclaimer(), answer);
-    windows.N4Click();
+    windows.startPictureMarking();
     QCOMPARE(fixture.record.entryMode(),
              pictureMarking ? EntryMode::PictureMarking : EntryMode::SimplifiedEntry);
     QCOMPARE(windows.marking().isVisible(), pictureMarking);
@@ -121,7 +121,7 @@ void TestEntryWindows::leavingSimplifiedEntry()
     EntryWindows& windows = *fixture.windows;
     fixture.record.setCode(1, 1, 1, QStringLiteral("I.5.h"));
     RebuildMarkTables(fixture.record);
-    windows.Egyszerstettbevitel1Click();
+    windows.startSimplifiedEntry();
     if (handMarks)
         QVERIFY(ToggleCell(fixture.record, 2, Sign::Disliked, 3, 3));
     const Snapshot before = snapshotOf(fixture.record);
@@ -129,7 +129,7 @@ void TestEntryWindows::leavingSimplifiedEntry()
     if (!answer.isEmpty())
         answerDisclaimer(windows.disclaimer(), answer);
 
-    windows.N4Click();
+    windows.startPictureMarking();
     QCOMPARE(fixture.prompter.questions,
              handMarks ? QStringList{handMarksQuestion()} : QStringList{});
     QCOMPARE(handMarksQuestion(),
@@ -160,7 +160,7 @@ void TestEntryWindows::windowsWithoutCloseCommand()
     QFETCH(bool, escape);
     EntryFixture fixture;
     answerDisclaimer(fixture.windows->disclaimer(), QStringLiteral("elfogadom"));
-    fixture.windows->N4Click();
+    fixture.windows->startPictureMarking();
     QWidget* widget = window == "tables"    ? static_cast<QWidget*>(&fixture.windows->tables())
                       : window == "marking" ? static_cast<QWidget*>(&fixture.windows->marking())
                                             : &fixture.windows->currentPicture();

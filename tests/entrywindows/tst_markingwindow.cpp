@@ -38,13 +38,13 @@ QList<Press> wholeProfile()
     return presses;
 }
 
-void selectSeriesByMouse(TNyerspontbevitel& window, int series)
+void selectSeriesByMouse(MarkingWindow& window, int series)
 {
     QTabBar* tabs = window.tabs();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(series - 1).center());
 }
 
-void selectSeriesByKeys(TNyerspontbevitel& window, int series)
+void selectSeriesByKeys(MarkingWindow& window, int series)
 {
     while (window.selectedTab() + 1 < series)
         QTest::keyClick(&window, Qt::Key_PageDown);
@@ -52,7 +52,7 @@ void selectSeriesByKeys(TNyerspontbevitel& window, int series)
         QTest::keyClick(&window, Qt::Key_PageUp);
 }
 
-void pressByKeys(TNyerspontbevitel& window, int position, Qt::MouseButton button)
+void pressByKeys(MarkingWindow& window, int position, Qt::MouseButton button)
 {
     while (window.focusedPicture() != position)
         QTest::keyClick(&window, Qt::Key_Right);
@@ -71,8 +71,8 @@ QStringList codesOf(const ChoiceRecord& record)
     return codes;
 }
 
-// The text of every cell of StringGrid1..6, row by row.
-QStringList gridTexts(const TTabl2& tables)
+// The text of every cell of grids 1..6, row by row.
+QStringList gridTexts(const ChoiceTablesWindow& tables)
 {
     QStringList texts;
     for (int number = 1; number <= 6; ++number) {
@@ -131,7 +131,7 @@ void TestMarkingWindow::wholeProfileByPresses()
 {
     QFETCH(bool, keyboard);
     EntryFixture fixture;
-    TNyerspontbevitel& window = fixture.windows->marking();
+    MarkingWindow& window = fixture.windows->marking();
     window.show();
     ChoiceRecord expected;
     int refusedPosition = 0;
@@ -160,7 +160,7 @@ void TestMarkingWindow::wholeProfileByPresses()
     QCOMPARE(gridTexts(fixture.windows->tables()), expectedTexts(expected));
     QCOMPARE(fixture.record.table(1, Sign::Liked).markCount(), 12);
 
-    window.Timer1Timer();
+    window.blinkLamps();
     for (int series = 1; series <= SeriesCount; ++series)
         QCOMPARE(fillOf(window.seriesLamp(series)), colourOf(StateColour::Green));
     QCOMPARE(fillOf(window.profileLamp(1)), colourOf(StateColour::Green));
@@ -176,15 +176,15 @@ void TestMarkingWindow::hoverShowsWhereTheMarkGoes()
     fixture.record.setCode(1, 1, 1, QStringLiteral("I.3.p"));
     fixture.record.setCode(1, 2, 2, QStringLiteral("II.6.p"));
     RebuildMarkTables(fixture.record);
-    TNyerspontbevitel& window = fixture.windows->marking();
-    TTabl2& tables = fixture.windows->tables();
+    MarkingWindow& window = fixture.windows->marking();
+    ChoiceTablesWindow& tables = fixture.windows->tables();
     window.show();
     tables.grid(2)->setCurrentCell(1, 1);
     const int p = 5;
     PictureView& enlarged = fixture.windows->currentPicture().image();
     const int loadsBefore = enlarged.loadCount();
 
-    window.RefreshMarkers();
+    window.refreshMarkers();
     QTest::mouseMove(window.image(4));
     QTest::mouseMove(window.image(3));
     QTest::mouseMove(window.image(3), QPoint(5, 5));
@@ -220,7 +220,7 @@ void TestMarkingWindow::profileButtons()
     QFETCH(int, profile);
     QFETCH(QString, how);
     EntryFixture fixture;
-    TNyerspontbevitel& window = fixture.windows->marking();
+    MarkingWindow& window = fixture.windows->marking();
     window.show();
     fixture.record.setCurrentSeries(4);
     QCOMPARE(window.windowTitle(), QStringLiteral("Jelölés"));
@@ -247,19 +247,19 @@ void TestMarkingWindow::profileButtons()
 void TestMarkingWindow::newExaminationShowsTheClearedRecord()
 {
     EntryFixture fixture;
-    TNyerspontbevitel& window = fixture.windows->marking();
+    MarkingWindow& window = fixture.windows->marking();
     window.show();
     QTest::mouseClick(window.profileButton(2), Qt::LeftButton);
     QTest::mouseClick(window.image(1), Qt::LeftButton);
     selectSeriesByMouse(window, 4);
     for (int position = 1; position <= 4; ++position)
         QTest::mouseClick(window.image(position), position <= 2 ? Qt::LeftButton : Qt::RightButton);
-    window.Timer1Timer();
+    window.blinkLamps();
     QCOMPARE(fillOf(window.profileLamp(2)), colourOf(StateColour::Red));
     QCOMPARE(fillOf(window.frame(1)), colourOf(StateColour::Green));
 
     fixture.record.clear();
-    window.Timer1Timer();
+    window.blinkLamps();
     QCOMPARE(window.selectedTab(), 0);
     for (int k = 1; k <= PositionCount; ++k) {
         QCOMPARE(fillOf(window.frame(k)), QColor(Qt::white));
@@ -277,7 +277,7 @@ void TestMarkingWindow::newExaminationShowsTheClearedRecord()
 void TestMarkingWindow::missingPicturesNeverStopAStep()
 {
     EntryFixture fixture({QStringLiteral("2_5.bmp"), QStringLiteral("led3off.bmp")});
-    TNyerspontbevitel& window = fixture.windows->marking();
+    MarkingWindow& window = fixture.windows->marking();
     window.show();
     selectSeriesByMouse(window, 2);
     for (int k = 1; k <= PositionCount; ++k)
@@ -304,9 +304,9 @@ void TestMarkingWindow::missingPicturesNeverStopAStep()
 void TestMarkingWindow::pressesDoNothingInSimplifiedEntry()
 {
     EntryFixture fixture;
-    fixture.windows->Egyszerstettbevitel1Click();
+    fixture.windows->startSimplifiedEntry();
     QVERIFY(ToggleCell(fixture.record, 1, Sign::Disliked, 2, 3));
-    TNyerspontbevitel& window = fixture.windows->marking();
+    MarkingWindow& window = fixture.windows->marking();
     window.show();
     const MarkTable before = fixture.record.table(1, Sign::Disliked);
     QTest::mouseClick(window.image(3), Qt::LeftButton);
@@ -320,11 +320,11 @@ void TestMarkingWindow::pressesDoNothingInSimplifiedEntry()
 void TestMarkingWindow::seriesButtonWarnsThenShowsTheLastSeries()
 {
     EntryFixture fixture;
-    TNyerspontbevitel& window = fixture.windows->marking();
+    MarkingWindow& window = fixture.windows->marking();
     window.show();
     QCOMPARE(window.tabs()->tabText(5), QStringLiteral("6. sorozat "));
     selectSeriesByMouse(window, 5);
-    TSorozatForm& series = fixture.windows->series();
+    SeriesWindow& series = fixture.windows->series();
     QVERIFY(!series.isVisible());
     QVERIFY(series.image().path().endsWith(QStringLiteral("5.bmp")));
     QTest::mouseClick(window.seriesButton(), Qt::LeftButton);

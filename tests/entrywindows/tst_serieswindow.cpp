@@ -37,7 +37,7 @@ void TestSeriesWindow::takesThePictureSize()
     QImage image(picture, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     QVERIFY(image.save(hostPath(SeriesImagePath(3)), "BMP"));
-    TSorozatForm window;
+    SeriesWindow window;
     window.showSeriesImage(SeriesImagePath(3));
     window.show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -54,7 +54,7 @@ void TestSeriesWindow::takesThePictureSize()
 void TestSeriesWindow::missingImageShowsPlaceholder()
 {
     TempDrive drive;
-    TSorozatForm window;
+    SeriesWindow window;
     window.showSeriesImage(SeriesImagePath(6));
     QCOMPARE(window.image().placeholderText(), QStringLiteral("6.bmp hiányzik"));
     QVERIFY(!window.size().isEmpty());

@@ -44,11 +44,11 @@ void TestViewing::currentProtocolByCode()
     subject.setCode(code);
     ScriptedPrompter prompter;
     if (opened.isEmpty()) {
-        QVERIFY_THROWS_EXCEPTION(FileError, bngszvel1Click(prompter, subject));
+        QVERIFY_THROWS_EXCEPTION(FileError, showCurrentProtocol(prompter, subject));
         QVERIFY(prompter.openedDocuments.isEmpty());
         return;
     }
-    bngszvel1Click(prompter, subject);
+    showCurrentProtocol(prompter, subject);
     QCOMPARE(prompter.openedDocuments, QStringList{opened});
     // The page written under the lower-case name is the one the browser gets.
     QCOMPARE(hostPath(opened), drive.host(QStringLiteral("tarkon/vuziri/html/kb01.htm")));
@@ -57,7 +57,7 @@ void TestViewing::currentProtocolByCode()
 void TestViewing::allProtocolsOpenTheStartPage()
 {
     ScriptedPrompter prompter;
-    azsszesVuzirijegyzknyvet1Click(prompter);
+    showAllProtocols(prompter);
     QCOMPARE(prompter.openedDocuments,
              QStringList{QStringLiteral("c:\\tarkon\\vuziri\\html\\index.htm")});
 }

@@ -13,7 +13,7 @@ private Q_SLOTS:
 
 void TestMainWindow::showsTheCaptionMaximized()
 {
-    TSDIAppForm window;
+    MainWindow window;
     window.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Zivevuveziz Aravur"));

@@ -21,7 +21,7 @@ struct Dialog {
     TempDrive drive;
     ScriptedPrompter prompter;
     ProgramPassword password;
-    std::optional<TPwForm> form;
+    std::optional<PasswordDialog> form;
 
     Dialog()
     {
@@ -37,15 +37,16 @@ struct Dialog {
     {
         QWidget* shown = nullptr;
         QTimer::singleShot(0, &*form, [&] {
-            QTest::keyClicks(form->Edit1, oldPassword);
-            QTest::keyClicks(form->Edit2, newPassword);
-            QTest::keyClicks(form->Edit3, confirmation);
-            QTest::mouseClick(form->Button1, Qt::LeftButton);
-            for (QWidget* panel : {form->Panel1, form->Panel2, form->Panel3})
+            QTest::keyClicks(form->oldPasswordEdit, oldPassword);
+            QTest::keyClicks(form->newPasswordEdit, newPassword);
+            QTest::keyClicks(form->confirmationEdit, confirmation);
+            QTest::mouseClick(form->doneButton, Qt::LeftButton);
+            for (QWidget* panel : {form->entryPanel, form->changedPanel, form->refusedPanel})
                 if (panel->isVisible())
                     shown = panel;
-            QPushButton* ok = shown == form->Panel2 ? form->Button2 : form->Button3;
-            if (shown != form->Panel1)
+            QPushButton* ok =
+                shown == form->changedPanel ? form->changedOkButton : form->refusedOkButton;
+            if (shown != form->entryPanel)
                 QTest::mouseClick(ok, Qt::LeftButton);
             else
                 form->reject();
@@ -69,15 +70,16 @@ private Q_SLOTS:
 void TestPasswordDialog::opensEmptyOnTheEntryPanel()
 {
     Dialog dialog;
-    QCOMPARE(dialog.change("123456", "111111", "222222"), dialog.form->Panel3);
+    QCOMPARE(dialog.change("123456", "111111", "222222"), dialog.form->refusedPanel);
     QTimer::singleShot(0, &*dialog.form, [&] {
-        QVERIFY(dialog.form->Panel1->isVisible());
-        for (QLineEdit* field : {dialog.form->Edit1, dialog.form->Edit2, dialog.form->Edit3}) {
+        QVERIFY(dialog.form->entryPanel->isVisible());
+        for (QLineEdit* field : {dialog.form->oldPasswordEdit, dialog.form->newPasswordEdit,
+                                 dialog.form->confirmationEdit}) {
             QVERIFY(field->text().isEmpty());
             QCOMPARE(field->echoMode(), QLineEdit::Password);
         }
-        QVERIFY(dialog.form->Button1->isEnabled());
-        QCOMPARE(dialog.form->ListBox1->count(), readLines(StandardDatPath()).size());
+        QVERIFY(dialog.form->doneButton->isEnabled());
+        QCOMPARE(dialog.form->passwordFileList->count(), readLines(StandardDatPath()).size());
         dialog.form->reject();
     });
     dialog.form->exec();
@@ -124,7 +126,7 @@ void TestPasswordDialog::showsTheOutcome()
 
     QWidget* panel = dialog.change(oldPassword, newPassword, newPassword);
 
-    QCOMPARE(panel, success ? dialog.form->Panel2 : dialog.form->Panel3);
+    QCOMPARE(panel, success ? dialog.form->changedPanel : dialog.form->refusedPanel);
     QCOMPARE(dialog.prompter.messages.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QVERIFY2(dialog.prompter.messages.constFirst().contains(message),
@@ -144,10 +146,10 @@ void TestPasswordDialog::kesztFollowsTheOldPasswordField()
 {
     Dialog dialog;
     QTimer::singleShot(0, &*dialog.form, [&] {
-        QTest::keyClicks(dialog.form->Edit1, "1");
-        QVERIFY(dialog.form->Button1->isEnabled());
-        QTest::keyClick(dialog.form->Edit1, Qt::Key_Backspace);
-        QVERIFY(!dialog.form->Button1->isEnabled());
+        QTest::keyClicks(dialog.form->oldPasswordEdit, "1");
+        QVERIFY(dialog.form->doneButton->isEnabled());
+        QTest::keyClick(dialog.form->oldPasswordEdit, Qt::Key_Backspace);
+        QVERIFY(!dialog.form->doneButton->isEnabled());
         dialog.form->reject();
     });
     dialog.form->exec();

@@ -48,17 +48,17 @@ struct Program {
         windows->commands().setSubjectDialog({[] {}, [this] { ++dialogs; }});
         windows->commands().setMarking({[this] { ++markingRefreshes; }});
     }
-    TSDIAppForm& main() { return windows->mainWindow(); }
+    MainWindow& main() { return windows->mainWindow(); }
     void start(const QStringList& arguments = {}) { windows->start(arguments); }
-    void type(const QString& text) { QTest::keyClicks(main().Edit1, text); }
+    void type(const QString& text) { QTest::keyClicks(main().passwordEdit, text); }
 };
 
-QList<QMenu*> menus(TSDIAppForm& window)
+QList<QMenu*> menus(MainWindow& window)
 {
     return {window.fileMenu, window.examinationMenu, window.settingsMenu, window.helpMenu};
 }
 
-bool anyMenuEnabled(TSDIAppForm& window)
+bool anyMenuEnabled(MainWindow& window)
 {
     const QList<QMenu*> all = menus(window);
     return std::any_of(all.begin(), all.end(),
@@ -148,32 +148,32 @@ void TestProgramWindows::menusReadAsDesigned()
                 texts.append(QStringLiteral("> ") + sub->text());
     }
     QCOMPARE(texts, items);
-    QCOMPARE(program.main().ExitItem->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+    QCOMPARE(program.main().exitAction->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
     QVERIFY(program.main().fileMenu->toolTipsVisible());
-    QCOMPARE(program.main().SaveItem->toolTip(), QStringLiteral("fájlba írja a vizsgálatot"));
+    QCOMPARE(program.main().saveAction->toolTip(), QStringLiteral("fájlba írja a vizsgálatot"));
 }
 
 void TestProgramWindows::gateOpensAtTheRightKeystroke()
 {
     Program program;
     program.start();
-    TSDIAppForm& window = program.main();
+    MainWindow& window = program.main();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(window.isMaximized());
     QCOMPARE(window.windowTitle(), QStringLiteral("Zivevuveziz Aravur"));
-    QCOMPARE(window.Edit1->echoMode(), QLineEdit::Password);
-    QVERIFY(window.Edit1->hasFocus());
+    QCOMPARE(window.passwordEdit->echoMode(), QLineEdit::Password);
+    QVERIFY(window.passwordEdit->hasFocus());
 
     for (qsizetype typed = 1; typed < installedPassword.size(); ++typed) {
         program.type(installedPassword.mid(typed - 1, 1));
         QVERIFY2(window.isLocked(), qPrintable(QStringLiteral("opened after %1 keys").arg(typed)));
         QVERIFY(!anyMenuEnabled(window));
-        QVERIFY(window.Panel2->isVisible());
+        QVERIFY(window.passwordPanel->isVisible());
     }
     program.type(installedPassword.right(1));
 
     QVERIFY(!window.isLocked());
-    QVERIFY(!window.Panel2->isVisible());
+    QVERIFY(!window.passwordPanel->isVisible());
     for (QMenu* menu : menus(window))
         QVERIFY(menu->menuAction()->isEnabled());
     QVERIFY(program.prompter.messages.isEmpty());
@@ -190,7 +190,7 @@ void TestProgramWindows::emptyPasswordOpensAfterAChange()
     QVERIFY(program.main().isLocked());
     program.type(QStringLiteral("x"));
     QVERIFY(program.main().isLocked());
-    QTest::keyClick(program.main().Edit1, Qt::Key_Backspace);
+    QTest::keyClick(program.main().passwordEdit, Qt::Key_Backspace);
     QVERIFY(!program.main().isLocked());
 }
 
@@ -198,13 +198,14 @@ void TestProgramWindows::everyCommandIsReachedOnceTheGateOpens()
 {
     Program program;
     program.start();
-    TSDIAppForm& window = program.main();
-    QVERIFY(!window.OpenItem->isEnabled());
+    MainWindow& window = program.main();
+    QVERIFY(!window.openAction->isEnabled());
     program.type(installedPassword);
-    for (QAction* item : {window.NewItem, window.OpenItem, window.Szemadatok1, window.N4,
-                          window.Egyszerstettbevitel1, window.SaveItem, window.bngszvel1,
-                          window.azsszesVuzirijegyzknyvet1, window.ExitItem,
-                          window.avizsglatvezetvlemnye1, window.jelsz1, window.About1, window.gyw1})
+    for (QAction* item :
+         {window.newAction, window.openAction, window.subjectDataAction,
+          window.pictureMarkingAction, window.simplifiedEntryAction, window.saveAction,
+          window.currentProtocolAction, window.allProtocolsAction, window.exitAction,
+          window.notesAction, window.passwordAction, window.aboutAction, window.literatureAction})
         QVERIFY2(item->isEnabled(), qPrintable(item->text()));
 }
 
@@ -351,11 +352,11 @@ void TestProgramWindows::closingTheMainWindowQuitsWithTheNotesWindowOpen()
     Program program;
     program.start();
     program.type(installedPassword);
-    program.main().avizsglatvezetvlemnye1->trigger();
+    program.main().notesAction->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&program.windows->notesWindow()));
     program.prompter.setNextAnswer(true);
     program.prompter.setNextAnswer(false);
-    QTimer::singleShot(0, &program.main(), [&] { program.main().ExitItem->trigger(); });
+    QTimer::singleShot(0, &program.main(), [&] { program.main().exitAction->trigger(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
 
     QCOMPARE(QApplication::exec(), 0);
@@ -444,7 +445,7 @@ void TestProgramWindows::entryWindowsOpenClearOfTheMenuBar()
     program.start();
     program.type(installedPassword);
     closeNextModal();
-    program.main().N4->trigger();
+    program.main().pictureMarkingAction->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&program.main()));
     const QMenuBar* bar = program.main().menuBar();
     const QRect menuBar(bar->mapToGlobal(QPoint(0, 0)), bar->size());
@@ -477,7 +478,7 @@ void TestProgramWindows::notesStartWithOneEmptyLine()
     Program program;
     program.start();
     QCOMPARE(program.windows->subject().notes(), QStringList{QString()});
-    QCOMPARE(program.windows->notesWindow().Memo1->toPlainText(), QStringLiteral("\n"));
+    QCOMPARE(program.windows->notesWindow().notesMemo->toPlainText(), QStringLiteral("\n"));
 }
 
 QTEST_MAIN(TestProgramWindows)

@@ -24,20 +24,20 @@ void TestSmallWindows::notesFollowTheSubjectBothWays()
 {
     ExaminationSubject subject;
     QWidget owner;
-    TVelemeny notes(subject, &owner);
+    NotesWindow notes(subject, &owner);
     notes.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notes));
-    QTest::keyClicks(notes.Memo1, QStringLiteral("elso sor"));
-    QTest::keyClick(notes.Memo1, Qt::Key_Return);
-    notes.Memo1->insertPlainText(QStringLiteral("ő"));
+    QTest::keyClicks(notes.notesMemo, QStringLiteral("elso sor"));
+    QTest::keyClick(notes.notesMemo, Qt::Key_Return);
+    notes.notesMemo->insertPlainText(QStringLiteral("ő"));
     QCOMPARE(subject.notes(), (QStringList{"elso sor", "ő"}));
 
     notes.close();
     notes.show();
-    QCOMPARE(notes.Memo1->toPlainText(), QStringLiteral("elso sor\nő"));
+    QCOMPARE(notes.notesMemo->toPlainText(), QStringLiteral("elso sor\nő"));
 
     subject.setNotes({QStringLiteral("a fájlból")});
-    QCOMPARE(notes.Memo1->toPlainText(), QStringLiteral("a fájlból\n"));
+    QCOMPARE(notes.notesMemo->toPlainText(), QStringLiteral("a fájlból\n"));
     QCOMPARE(subject.notes(), QStringList{"a fájlból"});
 }
 
@@ -55,7 +55,7 @@ void TestSmallWindows::notesKeepOneEmptyLineApartFromNone()
     ExaminationSubject subject;
     subject.setNotes({QStringLiteral("előző")});
     QWidget owner;
-    TVelemeny notes(subject, &owner);
+    NotesWindow notes(subject, &owner);
     subject.setNotes(lines);
     QCOMPARE(subject.notes(), lines);
     QCOMPARE(subject.notes().size(), lines.size());
@@ -78,19 +78,19 @@ void TestSmallWindows::accessLettersAreUnderlined()
     QFETCH(QString, caption);
     QFETCH(QString, html);
     QCOMPARE(accessLetterHtml(caption), html);
-    Tiii box;
+    InfoBox box;
     box.setLines(QStringLiteral("1"), QStringLiteral("2"), caption, QStringLiteral("4"));
-    QCOMPARE(box.Label4->text(), html);
-    QCOMPARE(box.Label4->textFormat(), Qt::RichText);
+    QCOMPARE(box.thirdLine->text(), html);
+    QCOMPARE(box.thirdLine->textFormat(), Qt::RichText);
 }
 
 void TestSmallWindows::aboutBoxNamesTheCredits()
 {
-    TAboutBox about;
+    AboutBox about;
     QCOMPARE(about.windowTitle(), QStringLiteral("Programinfó"));
-    QCOMPARE(about.Label1->text(), QStringLiteral("a Vuziri értelmezési gyűjtemény"));
-    QCOMPARE(about.ProductName->text(), QStringLiteral("program: a Vuziri fejlesztőcsapata"));
-    QVERIFY(!about.ProgramIcon->pixmap().isNull());
+    QCOMPARE(about.instructionLabel->text(), QStringLiteral("a Vuziri értelmezési gyűjtemény"));
+    QCOMPARE(about.programmersLabel->text(), QStringLiteral("program: a Vuziri fejlesztőcsapata"));
+    QVERIFY(!about.programIcon->pixmap().isNull());
 }
 
 QTEST_MAIN(TestSmallWindows)

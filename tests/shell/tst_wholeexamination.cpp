@@ -95,28 +95,28 @@ struct Program {
         windows.reset();
         windows.emplace(prompter);
         windows->start({});
-        QTest::keyClicks(main().Edit1, installedPassword);
+        QTest::keyClicks(main().passwordEdit, installedPassword);
     }
-    TSDIAppForm& main() { return windows->mainWindow(); }
-    TSzemAd& dialog() { return windows->subjectDialog(); }
-    TNyerspontbevitel& marking() { return windows->entryWindows().marking(); }
-    TTabl2& tables() { return windows->entryWindows().tables(); }
+    MainWindow& main() { return windows->mainWindow(); }
+    SubjectDataDialog& dialog() { return windows->subjectDialog(); }
+    MarkingWindow& marking() { return windows->entryWindows().marking(); }
+    ChoiceTablesWindow& tables() { return windows->entryWindows().tables(); }
 
     // Runs a menu item that opens the subject data dialog modally and fills
     // it in as a user would: the code typed (when given), direct save ticked,
     // "Kész" pressed.
     void throughSubjectDialog(QAction* item, const QString& code)
     {
-        TSzemAd& shown = dialog();
+        SubjectDataDialog& shown = dialog();
         QTimer::singleShot(0, &shown, [&shown, code] {
             QTRY_VERIFY(shown.isVisible());
             if (!code.isEmpty()) {
-                shown.Edit4->selectAll();
-                QTest::keyClicks(shown.Edit4, code);
+                shown.codeEdit->selectAll();
+                QTest::keyClicks(shown.codeEdit, code);
             }
-            if (!shown.CheckBox2->isChecked())
-                QTest::mouseClick(shown.CheckBox2, Qt::LeftButton);
-            QTest::mouseClick(shown.BitBtn1, Qt::LeftButton);
+            if (!shown.saveWithoutDialogCheck->isChecked())
+                QTest::mouseClick(shown.saveWithoutDialogCheck, Qt::LeftButton);
+            QTest::mouseClick(shown.doneButton, Qt::LeftButton);
             if (shown.isVisible())
                 shown.done(QDialog::Rejected); // would hang the test otherwise
         });
@@ -126,12 +126,12 @@ struct Program {
 
     void takeTestWithPictures()
     {
-        TKepNeForm& disclaimer = windows->entryWindows().disclaimer();
+        DisclaimerDialog& disclaimer = windows->entryWindows().disclaimer();
         QTimer::singleShot(0, &disclaimer, [&disclaimer] {
             QTRY_VERIFY(disclaimer.isVisible());
             QTest::mouseClick(disclaimer.acceptButton(), Qt::LeftButton);
         });
-        main().N4->trigger();
+        main().pictureMarkingAction->trigger();
         QVERIFY(!disclaimer.isVisible());
         QVERIFY(marking().isVisible());
         QVERIFY(tables().isVisible());
@@ -229,14 +229,14 @@ void TestWholeExamination::examinationFromMenusToProtocol()
     Program program;
     QVERIFY(!program.main().isLocked());
 
-    program.throughSubjectDialog(program.main().NewItem, code.toLower());
+    program.throughSubjectDialog(program.main().newAction, code.toLower());
     QCOMPARE(program.subject().code(), code);
     QCOMPARE(program.main().windowTitle(), QStringLiteral("Tarkon VUZIRI: 2-profilos vizsgálat"));
     if (withPictures) {
         program.takeTestWithPictures();
         program.markAllPictures();
     } else {
-        program.main().Egyszerstettbevitel1->trigger();
+        program.main().simplifiedEntryAction->trigger();
         QVERIFY(!program.marking().isVisible());
         QVERIFY(program.tables().isVisible());
         program.clickMarksIntoTables();
@@ -251,7 +251,7 @@ void TestWholeExamination::examinationFromMenusToProtocol()
     QVERIFY(!program.reactionsShown(1).contains(QString()));
     QVERIFY(program.prompter.messages.isEmpty());
 
-    program.main().SaveItem->trigger();
+    program.main().saveAction->trigger();
 
     const QString examinationFile =
         program.drive.host(QStringLiteral("tarkon/vuziri/archivum/%1.szo").arg(code.toLower()));
@@ -260,7 +260,7 @@ void TestWholeExamination::examinationFromMenusToProtocol()
     QVERIFY(program.prompter.fileDialogs.isEmpty());
     QVERIFY(QFile::exists(examinationFile));
 
-    program.main().bngszvel1->trigger();
+    program.main().currentProtocolAction->trigger();
 
     QCOMPARE(program.prompter.openedDocuments, QStringList{HtmlFolder() + code + ".htm"});
     const QString page = hostPath(program.prompter.openedDocuments.constFirst());
@@ -272,7 +272,7 @@ void TestWholeExamination::examinationFromMenusToProtocol()
     program.restart();
     QCOMPARE(markCount(program.shown().grids), 0);
     program.prompter.setNextFileName(examinationFile);
-    program.throughSubjectDialog(program.main().OpenItem, QString());
+    program.throughSubjectDialog(program.main().openAction, QString());
 
     const Shown opened = program.shown();
     QCOMPARE(opened.code, entered.code);

@@ -26,31 +26,33 @@ private Q_SLOTS:
     void cancelGivesNothing();
 
 private:
-    static QWidget* calendarView(TKalendForm& picker);
+    static QWidget* calendarView(DatePicker& picker);
 };
 
-QWidget* TestDatePicker::calendarView(TKalendForm& picker)
+QWidget* TestDatePicker::calendarView(DatePicker& picker)
 {
-    return picker.Calendar1->findChild<QAbstractItemView*>();
+    return picker.calendarView->findChild<QAbstractItemView*>();
 }
 
 void TestDatePicker::looksAsDesigned()
 {
-    TKalendForm picker;
+    DatePicker picker;
     QCOMPARE(picker.windowTitle(), QStringLiteral("VUZIRI vizsgálat időpontja"));
     QVERIFY(!(picker.windowFlags() & Qt::WindowCloseButtonHint));
     QStringList names;
-    for (int column = 0; column < picker.NapokNeve->columnCount(); ++column)
-        names << picker.NapokNeve->item(0, column)->text();
+    for (int column = 0; column < picker.dayNamesRow->columnCount(); ++column)
+        names << picker.dayNamesRow->item(0, column)->text();
     QCOMPARE(names,
              (QStringList{" vas.", "hétfő", " kedd", "szerda", " csüt.", "péntek", " szomb."}));
-    QCOMPARE(picker.NapokNeve->rowCount(), 1);
-    QCOMPARE(picker.Calendar1->firstDayOfWeek(), Qt::Sunday);
-    QVERIFY(!picker.Calendar1->isNavigationBarVisible());
-    QCOMPARE(picker.Calendar1->horizontalHeaderFormat(), QCalendarWidget::NoHorizontalHeader);
+    QCOMPARE(picker.dayNamesRow->rowCount(), 1);
+    QCOMPARE(picker.calendarView->firstDayOfWeek(), Qt::Sunday);
+    QVERIFY(!picker.calendarView->isNavigationBarVisible());
+    QCOMPARE(picker.calendarView->horizontalHeaderFormat(), QCalendarWidget::NoHorizontalHeader);
     QStringList captions;
-    for (QPushButton* button : {picker.BitBtn1, picker.BitBtn2, picker.PrevMonth, picker.nextMonth,
-                                picker.Now, picker.BitBtn3, picker.BitBtn4, picker.BitBtn5})
+    for (QPushButton* button :
+         {picker.previousYearButton, picker.nextYearButton, picker.previousMonthButton,
+          picker.nextMonthButton, picker.todayButton, picker.okButton, picker.helpButton,
+          picker.cancelButton})
         captions << button->text();
     QCOMPARE(captions, (QStringList{"előző év", "következő év", "előző hónap", "következő hónap",
                                     "mai nap", "OK", "&súgó", "mégse"}));
@@ -64,19 +66,19 @@ void TestDatePicker::buttonsStepAndLabelsFollow_data()
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("month");
     QTest::newRow("December, next month")
-        << QDate(2005, 12, 15) << "nextMonth" << QDate(2006, 1, 15) << "2006."
+        << QDate(2005, 12, 15) << "nextMonthButton" << QDate(2006, 1, 15) << "2006."
         << "január.";
     QTest::newRow("January, previous month")
-        << QDate(2006, 1, 15) << "PrevMonth" << QDate(2005, 12, 15) << "2005."
+        << QDate(2006, 1, 15) << "previousMonthButton" << QDate(2005, 12, 15) << "2005."
         << "december.";
     QTest::newRow("31st into April")
-        << QDate(2005, 3, 31) << "nextMonth" << QDate(2005, 4, 30) << "2005."
+        << QDate(2005, 3, 31) << "nextMonthButton" << QDate(2005, 4, 30) << "2005."
         << "április.";
     QTest::newRow("29 February, next year")
-        << QDate(2024, 2, 29) << "BitBtn2" << QDate(2025, 2, 28) << "2025."
+        << QDate(2024, 2, 29) << "nextYearButton" << QDate(2025, 2, 28) << "2025."
         << "február.";
     QTest::newRow("previous year")
-        << QDate(2000, 2, 29) << "BitBtn1" << QDate(1999, 2, 28) << "1999."
+        << QDate(2000, 2, 29) << "previousYearButton" << QDate(1999, 2, 28) << "1999."
         << "február.";
 }
 
@@ -85,51 +87,52 @@ void TestDatePicker::buttonsStepAndLabelsFollow()
     QFETCH(QDate, from);
     QFETCH(QString, button);
     QFETCH(QDate, to);
-    TKalendForm picker;
+    DatePicker picker;
     picker.setSelectedDate(from);
-    const std::map<QString, QPushButton*> buttons = {{"BitBtn1", picker.BitBtn1},
-                                                     {"BitBtn2", picker.BitBtn2},
-                                                     {"PrevMonth", picker.PrevMonth},
-                                                     {"nextMonth", picker.nextMonth}};
+    const std::map<QString, QPushButton*> buttons = {
+        {"previousYearButton", picker.previousYearButton},
+        {"nextYearButton", picker.nextYearButton},
+        {"previousMonthButton", picker.previousMonthButton},
+        {"nextMonthButton", picker.nextMonthButton}};
     QTest::mouseClick(buttons.at(button), Qt::LeftButton);
     QCOMPARE(picker.selectedDate(), to);
-    QCOMPARE(picker.Calendar1->yearShown(), to.year());
-    QCOMPARE(picker.Calendar1->monthShown(), to.month());
-    QTEST(picker.EvSzam->text(), "year");
-    QTEST(picker.Honap->text(), "month");
+    QCOMPARE(picker.calendarView->yearShown(), to.year());
+    QCOMPARE(picker.calendarView->monthShown(), to.month());
+    QTEST(picker.yearLabel->text(), "year");
+    QTEST(picker.monthLabel->text(), "month");
 }
 
 void TestDatePicker::labelsFollowKeysIntoANeighbouringMonth()
 {
-    TKalendForm picker;
+    DatePicker picker;
     picker.setSelectedDate(QDate(2005, 12, 31));
     QTest::keyClick(calendarView(picker), Qt::Key_Right);
     QCOMPARE(picker.selectedDate(), QDate(2006, 1, 1));
-    QCOMPARE(picker.Calendar1->monthShown(), 1);
-    QCOMPARE(picker.EvSzam->text(), QStringLiteral("2006."));
-    QCOMPARE(picker.Honap->text(), QStringLiteral("január."));
+    QCOMPARE(picker.calendarView->monthShown(), 1);
+    QCOMPARE(picker.yearLabel->text(), QStringLiteral("2006."));
+    QCOMPARE(picker.monthLabel->text(), QStringLiteral("január."));
 }
 
 void TestDatePicker::firstShowingOpensOnTodayAndNowReturnsToIt()
 {
-    TKalendForm picker;
+    DatePicker picker;
     picker.setSelectedDate(QDate(1999, 1, 1));
     QDate opened;
     QTimer::singleShot(0, &picker, [&] {
         opened = picker.selectedDate();
         picker.setSelectedDate(QDate(2003, 7, 9));
-        QTest::mouseClick(picker.Now, Qt::LeftButton);
-        QTest::mouseClick(picker.BitBtn5, Qt::LeftButton);
+        QTest::mouseClick(picker.todayButton, Qt::LeftButton);
+        QTest::mouseClick(picker.cancelButton, Qt::LeftButton);
     });
     QCOMPARE(picker.pick(), std::nullopt);
     QCOMPARE(opened, QDate::currentDate());
     QCOMPARE(picker.selectedDate(), QDate::currentDate());
-    QCOMPARE(picker.Honap->text(), MonthName(QDate::currentDate().month()) + '.');
+    QCOMPARE(picker.monthLabel->text(), MonthName(QDate::currentDate().month()) + '.');
 }
 
 void TestDatePicker::enterPicksAndTheNextShowingOpensThere()
 {
-    TKalendForm picker;
+    DatePicker picker;
     QTimer::singleShot(0, &picker, [&] {
         picker.setSelectedDate(QDate(2003, 7, 9));
         QTest::keyClick(calendarView(picker), Qt::Key_Return);
@@ -138,7 +141,7 @@ void TestDatePicker::enterPicksAndTheNextShowingOpensThere()
     QDate opened;
     QTimer::singleShot(0, &picker, [&] {
         opened = picker.selectedDate();
-        QTest::mouseClick(picker.BitBtn3, Qt::LeftButton);
+        QTest::mouseClick(picker.okButton, Qt::LeftButton);
     });
     QCOMPARE(picker.pick(), std::optional<QString>(QStringLiteral("2003.7.9.")));
     QCOMPARE(opened, QDate(2003, 7, 9));
@@ -154,12 +157,12 @@ void TestDatePicker::cancelGivesNothing_data()
 void TestDatePicker::cancelGivesNothing()
 {
     QFETCH(bool, escape);
-    TKalendForm picker;
+    DatePicker picker;
     QTimer::singleShot(0, &picker, [&] {
         if (escape)
             QTest::keyClick(calendarView(picker), Qt::Key_Escape);
         else
-            QTest::mouseClick(picker.BitBtn5, Qt::LeftButton);
+            QTest::mouseClick(picker.cancelButton, Qt::LeftButton);
     });
     QCOMPARE(picker.pick(), std::nullopt);
 }

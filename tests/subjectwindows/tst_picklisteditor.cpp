@@ -47,7 +47,7 @@ void TestPickListEditor::cleanup()
 void TestPickListEditor::everyWayOutSaves_data()
 {
     QTest::addColumn<QString>("way");
-    QTest::newRow("Kész") << "kesz";
+    QTest::newRow("Kész") << "doneButton";
     QTest::newRow("close box") << "close";
     QTest::newRow("Escape") << "escape";
 }
@@ -55,24 +55,24 @@ void TestPickListEditor::everyWayOutSaves_data()
 void TestPickListEditor::everyWayOutSaves()
 {
     QFETCH(QString, way);
-    TVV_lista editor(m_prompter);
+    PickListEditor editor(m_prompter);
     QCOMPARE(editor.windowTitle(), QStringLiteral("Vizsgálatvezetők listájának módosítása"));
     editor.openList(QStringLiteral("vv"));
     QVERIFY(editor.isVisible());
     QCOMPARE(editor.windowTitle(),
              QStringLiteral("Vizsgálatvezetők listája: c:\\tarkon\\vuziri\\vv.txt"));
-    QCOMPARE(editor.Memo1->toPlainText(), QStringLiteral("Dr. Kiss"));
-    editor.Memo1->moveCursor(QTextCursor::End);
-    QTest::keyClick(editor.Memo1, Qt::Key_Return);
-    QTest::keyClicks(editor.Memo1, QStringLiteral("Dr. "));
-    editor.Memo1->insertPlainText(QStringLiteral("Ökrös"));
-    QTest::keyClick(editor.Memo1, Qt::Key_Return);
-    if (way == QLatin1String("kesz"))
-        QTest::mouseClick(editor.kesz, Qt::LeftButton);
+    QCOMPARE(editor.linesEdit->toPlainText(), QStringLiteral("Dr. Kiss"));
+    editor.linesEdit->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor.linesEdit, Qt::Key_Return);
+    QTest::keyClicks(editor.linesEdit, QStringLiteral("Dr. "));
+    editor.linesEdit->insertPlainText(QStringLiteral("Ökrös"));
+    QTest::keyClick(editor.linesEdit, Qt::Key_Return);
+    if (way == QLatin1String("doneButton"))
+        QTest::mouseClick(editor.doneButton, Qt::LeftButton);
     else if (way == QLatin1String("close"))
         editor.close();
     else
-        QTest::keyClick(editor.Memo1, Qt::Key_Escape);
+        QTest::keyClick(editor.linesEdit, Qt::Key_Escape);
     QVERIFY(!editor.isVisible());
     QCOMPARE(m_drive->readFile("tarkon/vuziri/vv.txt"),
              QByteArray("Dr. Kiss\r\nDr. \xd6kr\xf6s\r\n"));
@@ -81,28 +81,28 @@ void TestPickListEditor::everyWayOutSaves()
 
 void TestPickListEditor::switchingSavesTheShownList()
 {
-    TVV_lista editor(m_prompter);
+    PickListEditor editor(m_prompter);
     editor.openList(QStringLiteral("vv"));
-    editor.Memo1->setPlainText(QStringLiteral("Dr. Nagy\nDr. Kiss"));
+    editor.linesEdit->setPlainText(QStringLiteral("Dr. Nagy\nDr. Kiss"));
     editor.openList(QStringLiteral("hely"));
     QCOMPARE(m_drive->readFile("tarkon/vuziri/vv.txt"), QByteArray("Dr. Nagy\r\nDr. Kiss\r\n"));
     QCOMPARE(editor.listKey(), QStringLiteral("hely"));
     QCOMPARE(editor.windowTitle(), QStringLiteral("Vizsgálat helye: c:\\tarkon\\vuziri\\hely.txt"));
-    QCOMPARE(editor.Memo1->toPlainText(), QStringLiteral("Szeged\nPécs"));
+    QCOMPARE(editor.linesEdit->toPlainText(), QStringLiteral("Szeged\nPécs"));
     // Pressing the button of the shown list again keeps what is typed.
-    editor.Memo1->setPlainText(QStringLiteral("Győr"));
+    editor.linesEdit->setPlainText(QStringLiteral("Győr"));
     editor.openList(QStringLiteral("hely"));
-    QCOMPARE(editor.Memo1->toPlainText(), QStringLiteral("Győr"));
+    QCOMPARE(editor.linesEdit->toPlainText(), QStringLiteral("Győr"));
 }
 
 void TestPickListEditor::activationKeepsTypedLines()
 {
-    TVV_lista editor(m_prompter);
+    PickListEditor editor(m_prompter);
     editor.openList(QStringLiteral("vv"));
-    editor.Memo1->setPlainText(QStringLiteral("typed"));
+    editor.linesEdit->setPlainText(QStringLiteral("typed"));
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&editor, &activate);
-    QCOMPARE(editor.Memo1->toPlainText(), QStringLiteral("typed"));
+    QCOMPARE(editor.linesEdit->toPlainText(), QStringLiteral("typed"));
 }
 
 void TestPickListEditor::unwritableListKeepsTheEditorOpen_data()
@@ -119,21 +119,21 @@ void TestPickListEditor::unwritableListKeepsTheEditorOpen()
     QFETCH(QString, line);
     QFETCH(bool, readOnly);
     QFETCH(QString, message);
-    TVV_lista editor(m_prompter);
+    PickListEditor editor(m_prompter);
     editor.openList(QStringLiteral("vv"));
-    editor.Memo1->setPlainText(QStringLiteral("Dr. Kiss\n") + line);
+    editor.linesEdit->setPlainText(QStringLiteral("Dr. Kiss\n") + line);
     if (readOnly)
         setReadOnly(QStringLiteral("c:\\tarkon\\vuziri\\vv.txt"), true);
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (attempt == 0)
-            QTest::mouseClick(editor.kesz, Qt::LeftButton);
+            QTest::mouseClick(editor.doneButton, Qt::LeftButton);
         else if (attempt == 1)
             editor.close();
         else
             editor.openList(QStringLiteral("hely"));
         QVERIFY(editor.isVisible());
         QCOMPARE(editor.listKey(), QStringLiteral("vv"));
-        QCOMPARE(editor.Memo1->toPlainText(), QStringLiteral("Dr. Kiss\n") + line);
+        QCOMPARE(editor.linesEdit->toPlainText(), QStringLiteral("Dr. Kiss\n") + line);
         QCOMPARE(m_prompter.messages.size(), attempt + 1);
         QVERIFY2(m_prompter.messages.last().contains(message),
                  qPrintable(m_prompter.messages.last()));
@@ -146,24 +146,24 @@ void TestPickListEditor::unwritableListKeepsTheEditorOpen()
 void TestPickListEditor::unreadableListKeepsTheShownOne()
 {
     QDir().mkpath(m_drive->host("tarkon/vuziri/cel.txt"));
-    TVV_lista editor(m_prompter);
+    PickListEditor editor(m_prompter);
     editor.openList(QStringLiteral("vv"));
     editor.openList(QStringLiteral("cel"));
     QCOMPARE(m_prompter.messages,
              QStringList{QStringLiteral("Cannot open file c:\\tarkon\\vuziri\\cel.txt")});
     QCOMPARE(editor.listKey(), QStringLiteral("vv"));
-    QCOMPARE(editor.Memo1->toPlainText(), QStringLiteral("Dr. Kiss"));
+    QCOMPARE(editor.linesEdit->toPlainText(), QStringLiteral("Dr. Kiss"));
 }
 
 void TestPickListEditor::missingListIsEmptyAndNoWrap()
 {
-    TVV_lista editor(m_prompter);
+    PickListEditor editor(m_prompter);
     editor.openList(QStringLiteral("dg"));
     QVERIFY(editor.isVisible());
-    QCOMPARE(editor.Memo1->toPlainText(), QString());
-    QCOMPARE(editor.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-    editor.Memo1->insertPlainText(QStringLiteral("depresszió"));
-    QTest::mouseClick(editor.kesz, Qt::LeftButton);
+    QCOMPARE(editor.linesEdit->toPlainText(), QString());
+    QCOMPARE(editor.linesEdit->lineWrapMode(), QPlainTextEdit::NoWrap);
+    editor.linesEdit->insertPlainText(QStringLiteral("depresszió"));
+    QTest::mouseClick(editor.doneButton, Qt::LeftButton);
     QCOMPARE(m_drive->readFile("tarkon/vuziri/dg.txt"), QByteArray("depresszi\xf3\r\n"));
     QVERIFY(m_prompter.messages.isEmpty());
 }

@@ -35,11 +35,11 @@ namespace {
 struct Windows {
     ScriptedPrompter prompter;
     ExaminationSubject subject;
-    TVV_lista editor{prompter};
-    TKalendForm picker;
-    TSzemAd dialog{subject, prompter, editor, picker};
+    PickListEditor editor{prompter};
+    DatePicker picker;
+    SubjectDataDialog dialog{subject, prompter, editor, picker};
 
-    Windows() { dialog.Timer1->stop(); }
+    Windows() { dialog.blinkTimer->stop(); }
 };
 
 QByteArray fileLines(const QByteArray& bytes, int count)
@@ -99,35 +99,35 @@ void TestSubjectDataDialog::roundTripThroughASave()
     m_drive->writeFile("tarkon/vuziri/hely.txt", "Szeged\r\nP\xe9"
                                                  "cs\r\n");
     Windows w;
-    QSignalSpy caption(&w.dialog, &TSzemAd::captionChanged);
+    QSignalSpy caption(&w.dialog, &SubjectDataDialog::captionChanged);
     QTimer::singleShot(0, &w.dialog, [&] {
         QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
-        QTest::keyClicks(w.dialog.Edit4, QStringLiteral("kb01"));
-        w.dialog.Edit1->setText(QStringLiteral("Kovács Árpád"));
-        QTest::mouseClick(w.dialog.RadioButton2, Qt::LeftButton, {},
-                          QPoint(8, w.dialog.RadioButton2->height() / 2));
-        QTest::keyClicks(w.dialog.Edit2, QStringLiteral("1990.3.5."));
+        QTest::keyClicks(w.dialog.codeEdit, QStringLiteral("kb01"));
+        w.dialog.nameEdit->setText(QStringLiteral("Kovács Árpád"));
+        QTest::mouseClick(w.dialog.girlRadio, Qt::LeftButton, {},
+                          QPoint(8, w.dialog.girlRadio->height() / 2));
+        QTest::keyClicks(w.dialog.birthDateEdit, QStringLiteral("1990.3.5."));
         QTimer::singleShot(0, &w.picker, [&] {
             w.picker.setSelectedDate(QDate(2003, 7, 9));
-            QTest::keyClick(w.picker.Calendar1->findChild<QAbstractItemView*>(), Qt::Key_Return);
+            QTest::keyClick(w.picker.calendarView->findChild<QAbstractItemView*>(), Qt::Key_Return);
         });
-        w.dialog.Edit3->setFocus(Qt::TabFocusReason);
-        w.dialog.ComboBox3->showPopup();
-        QAbstractItemView* list = w.dialog.ComboBox3->view();
+        w.dialog.examinationDateEdit->setFocus(Qt::TabFocusReason);
+        w.dialog.placeCombo->showPopup();
+        QAbstractItemView* list = w.dialog.placeCombo->view();
         list->setCurrentIndex(list->model()->index(1, 0));
         QTest::keyClick(list, Qt::Key_Return);
-        QTest::mouseClick(w.dialog.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(w.dialog.doneButton, Qt::LeftButton);
     });
     QCOMPARE(w.dialog.showModal(), int(QDialog::Accepted));
-    QCOMPARE(w.dialog.Edit4->text(), QStringLiteral("KB01"));
-    QCOMPARE(w.dialog.Edit3->text(), QStringLiteral("2003.7.9."));
+    QCOMPARE(w.dialog.codeEdit->text(), QStringLiteral("KB01"));
+    QCOMPARE(w.dialog.examinationDateEdit->text(), QStringLiteral("2003.7.9."));
     QCOMPARE(caption.count(), 1);
     QCOMPARE(caption.first().first().toString(),
              QStringLiteral("Vuziri vizsgálat: Kovács Árpád (KB01)"));
 
     ChoiceRecord record;
     ExaminationSaver saver(w.subject, record, w.prompter, {});
-    QCOMPARE(saver.SaveItemClick(), SaveOutcome::Saved);
+    QCOMPARE(saver.saveExamination(), SaveOutcome::Saved);
     QCOMPARE(fileLines(m_drive->readFile("tarkon/vuziri/archivum/kb01.szo"), 9),
              QByteArray("KB01=komp;\r\nKov\xe1"
                         "cs \xc1rp\xe1"
@@ -138,40 +138,53 @@ void TestSubjectDataDialog::roundTripThroughASave()
     ChoiceRecord freshRecord;
     LoadExamination(QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo"), fresh.subject,
                     freshRecord);
-    QCOMPARE(fresh.dialog.Edit4->text(), QStringLiteral("KB01"));
-    QCOMPARE(fresh.dialog.Edit1->text(), QStringLiteral("Kovács Árpád"));
-    QCOMPARE(fresh.dialog.Edit2->text(), QStringLiteral("1990.3.5."));
-    QCOMPARE(fresh.dialog.Edit3->text(), QStringLiteral("2003.7.9."));
-    QCOMPARE(fresh.dialog.ComboBox3->currentText(), QStringLiteral("Pécs"));
-    QVERIFY(fresh.dialog.RadioButton2->isChecked());
+    QCOMPARE(fresh.dialog.codeEdit->text(), QStringLiteral("KB01"));
+    QCOMPARE(fresh.dialog.nameEdit->text(), QStringLiteral("Kovács Árpád"));
+    QCOMPARE(fresh.dialog.birthDateEdit->text(), QStringLiteral("1990.3.5."));
+    QCOMPARE(fresh.dialog.examinationDateEdit->text(), QStringLiteral("2003.7.9."));
+    QCOMPARE(fresh.dialog.placeCombo->currentText(), QStringLiteral("Pécs"));
+    QVERIFY(fresh.dialog.girlRadio->isChecked());
 }
 
 void TestSubjectDataDialog::codeIsUpperCaseWithTheCursorInPlace()
 {
     Windows w;
-    QTest::keyClicks(w.dialog.Edit4, QStringLiteral("ab"));
-    w.dialog.Edit4->setCursorPosition(1);
-    w.dialog.Edit4->insert(QStringLiteral("ßx"));
-    QCOMPARE(w.dialog.Edit4->text(), QStringLiteral("AßXB"));
-    QCOMPARE(w.dialog.Edit4->cursorPosition(), 3);
+    QTest::keyClicks(w.dialog.codeEdit, QStringLiteral("ab"));
+    w.dialog.codeEdit->setCursorPosition(1);
+    w.dialog.codeEdit->insert(QStringLiteral("ßx"));
+    QCOMPARE(w.dialog.codeEdit->text(), QStringLiteral("AßXB"));
+    QCOMPARE(w.dialog.codeEdit->cursorPosition(), 3);
     QCOMPARE(w.subject.code(), QStringLiteral("AßXB"));
 }
 
 void TestSubjectDataDialog::tabOrderFollowsTheLayout()
 {
     Windows w;
-    TSzemAd& d = w.dialog;
-    const QList<QWidget*> expected = {
-        d.Edit4,     d.CheckBox1, d.CheckBox2, d.Edit1,   d.RadioButton1, d.RadioButton2,
-        d.Edit2,     d.Edit3,     d.ComboBox3, d.Button3, d.ComboBox4,    d.Button4,
-        d.ComboBox2, d.Button2,   d.ComboBox1, d.Button1, d.BitBtn1};
+    SubjectDataDialog& d = w.dialog;
+    const QList<QWidget*> expected = {d.codeEdit,
+                                      d.codeIsFileNameCheck,
+                                      d.saveWithoutDialogCheck,
+                                      d.nameEdit,
+                                      d.boyRadio,
+                                      d.girlRadio,
+                                      d.birthDateEdit,
+                                      d.examinationDateEdit,
+                                      d.placeCombo,
+                                      d.placeListButton,
+                                      d.aimCombo,
+                                      d.aimListButton,
+                                      d.diagnosisCombo,
+                                      d.diagnosisListButton,
+                                      d.examinerCombo,
+                                      d.examinerListButton,
+                                      d.doneButton};
     QList<QWidget*> chain;
-    QWidget* widget = d.Edit4;
+    QWidget* widget = d.codeEdit;
     do {
         if (expected.contains(widget))
             chain.append(widget);
         widget = widget->nextInFocusChain();
-    } while (widget != d.Edit4);
+    } while (widget != d.codeEdit);
     QCOMPARE(chain, expected);
 }
 
@@ -197,10 +210,10 @@ void TestSubjectDataDialog::overwriteIndicator()
     QFETCH(bool, lit);
     m_drive->writeFile("tarkon/vuziri/archivum/" + archived, "x\r\n");
     Windows w;
-    w.dialog.FormActivate();
-    w.dialog.Edit4->insert(typed.toLower());
-    QCOMPARE(w.dialog.Edit4->text(), typed);
-    QCOMPARE(!w.dialog.Shape1->isHidden(), lit);
+    w.dialog.refreshOnActivation();
+    w.dialog.codeEdit->insert(typed.toLower());
+    QCOMPARE(w.dialog.codeEdit->text(), typed);
+    QCOMPARE(!w.dialog.overwriteIndicator->isHidden(), lit);
     QCOMPARE(w.dialog.caption(),
              lit ? "felülírásra kerül: " + typed : QStringLiteral("Vuziri személyi adatok"));
 }
@@ -209,11 +222,11 @@ void TestSubjectDataDialog::indicatorBlinksAndGoesOffAtADeletedLetter()
 {
     m_drive->writeFile("tarkon/vuziri/archivum/abc.szo", "x\r\n");
     Windows w;
-    w.dialog.FormActivate();
-    QTest::keyClicks(w.dialog.Edit4, QStringLiteral("ab"));
-    QVERIFY(w.dialog.Shape1->isHidden());
-    QTest::keyClicks(w.dialog.Edit4, QStringLiteral("c"));
-    QVERIFY(!w.dialog.Shape1->isHidden());
+    w.dialog.refreshOnActivation();
+    QTest::keyClicks(w.dialog.codeEdit, QStringLiteral("ab"));
+    QVERIFY(w.dialog.overwriteIndicator->isHidden());
+    QTest::keyClicks(w.dialog.codeEdit, QStringLiteral("c"));
+    QVERIFY(!w.dialog.overwriteIndicator->isHidden());
     const QString warning = QStringLiteral("felülírásra kerül: ABC");
     using Form = IndicatorShape::Form;
     const QList<std::tuple<Form, QColor, QString>> ticks = {
@@ -223,17 +236,17 @@ void TestSubjectDataDialog::indicatorBlinksAndGoesOffAtADeletedLetter()
         {Form::Square, QColor(255, 255, 0), warning},
     };
     for (const auto& [form, colour, title] : ticks) {
-        w.dialog.Timer1Timer();
-        QCOMPARE(w.dialog.Shape1->form(), form);
-        QCOMPARE(w.dialog.Shape1->colour(), colour);
+        w.dialog.blinkIndicator();
+        QCOMPARE(w.dialog.overwriteIndicator->form(), form);
+        QCOMPARE(w.dialog.overwriteIndicator->colour(), colour);
         QCOMPARE(w.dialog.caption(), title);
         QVERIFY(!w.dialog.windowTitle().isEmpty());
         QCOMPARE(w.dialog.windowTitle().trimmed(), title);
     }
-    QTest::keyClick(w.dialog.Edit4, Qt::Key_Backspace);
-    QVERIFY(w.dialog.Shape1->isHidden());
+    QTest::keyClick(w.dialog.codeEdit, Qt::Key_Backspace);
+    QVERIFY(w.dialog.overwriteIndicator->isHidden());
     for (int tick = 0; tick < 4; ++tick) {
-        w.dialog.Timer1Timer();
+        w.dialog.blinkIndicator();
         QCOMPARE(w.dialog.caption(), QStringLiteral("Vuziri személyi adatok"));
     }
 }
@@ -241,15 +254,15 @@ void TestSubjectDataDialog::indicatorBlinksAndGoesOffAtADeletedLetter()
 void TestSubjectDataDialog::indicatorLightsAtTheActivationAfterASave()
 {
     Windows w;
-    w.dialog.FormActivate();
-    w.dialog.Edit4->setText(QStringLiteral("KB01"));
-    QVERIFY(w.dialog.Shape1->isHidden());
+    w.dialog.refreshOnActivation();
+    w.dialog.codeEdit->setText(QStringLiteral("KB01"));
+    QVERIFY(w.dialog.overwriteIndicator->isHidden());
     ChoiceRecord record;
     ExaminationSaver saver(w.subject, record, w.prompter, {});
-    QCOMPARE(saver.SaveItemClick(), SaveOutcome::Saved);
-    QVERIFY(w.dialog.Shape1->isHidden());
-    w.dialog.FormActivate();
-    QVERIFY(!w.dialog.Shape1->isHidden());
+    QCOMPARE(saver.saveExamination(), SaveOutcome::Saved);
+    QVERIFY(w.dialog.overwriteIndicator->isHidden());
+    w.dialog.refreshOnActivation();
+    QVERIFY(!w.dialog.overwriteIndicator->isHidden());
 }
 
 void TestSubjectDataDialog::closeRule_data()
@@ -285,14 +298,14 @@ void TestSubjectDataDialog::closeRule()
         Windows w;
         w.dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
-        w.dialog.Edit4->setText(code);
-        w.dialog.Edit1->setFocus();
+        w.dialog.codeEdit->setText(code);
+        w.dialog.nameEdit->setFocus();
         if (way == QLatin1String("Kész"))
-            QTest::mouseClick(w.dialog.BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(w.dialog.doneButton, Qt::LeftButton);
         else if (way == QLatin1String("close box"))
             w.dialog.close();
         else
-            QTest::keyClick(w.dialog.Edit1, Qt::Key_Escape);
+            QTest::keyClick(w.dialog.nameEdit, Qt::Key_Escape);
         if (message.isEmpty()) {
             QVERIFY2(!w.dialog.isVisible(), qPrintable(way));
             QCOMPARE(w.prompter.messages, QStringList());
@@ -302,7 +315,7 @@ void TestSubjectDataDialog::closeRule()
         QCOMPARE(w.prompter.messages.size(), 1);
         QVERIFY2(w.prompter.messages.first().contains(message),
                  qPrintable(w.prompter.messages.first()));
-        QCOMPARE(QApplication::focusWidget(), w.dialog.Edit4);
+        QCOMPARE(QApplication::focusWidget(), w.dialog.codeEdit);
     }
 }
 
@@ -317,15 +330,15 @@ void TestSubjectDataDialog::closeBoxAndEscapeConfirm()
 {
     QFETCH(bool, escape);
     Windows w;
-    QSignalSpy caption(&w.dialog, &TSzemAd::captionChanged);
+    QSignalSpy caption(&w.dialog, &SubjectDataDialog::captionChanged);
     w.dialog.prepareNewExamination();
     QTimer::singleShot(0, &w.dialog, [&] {
-        w.dialog.Edit4->setText(QStringLiteral("KB02"));
-        w.dialog.Edit1->setText(QStringLiteral("Minta"));
-        QTest::mouseClick(w.dialog.RadioButton2, Qt::LeftButton, {},
-                          QPoint(8, w.dialog.RadioButton2->height() / 2));
+        w.dialog.codeEdit->setText(QStringLiteral("KB02"));
+        w.dialog.nameEdit->setText(QStringLiteral("Minta"));
+        QTest::mouseClick(w.dialog.girlRadio, Qt::LeftButton, {},
+                          QPoint(8, w.dialog.girlRadio->height() / 2));
         if (escape)
-            QTest::keyClick(w.dialog.Edit1, Qt::Key_Escape);
+            QTest::keyClick(w.dialog.nameEdit, Qt::Key_Escape);
         else
             w.dialog.close();
     });
@@ -339,26 +352,26 @@ void TestSubjectDataDialog::closeBoxAndEscapeConfirm()
 void TestSubjectDataDialog::enterIsKesz_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::newRow("name field") << "Edit1";
-    QTest::newRow("place, a combo box") << "ComboBox3";
+    QTest::newRow("name field") << "nameEdit";
+    QTest::newRow("place, a combo box") << "placeCombo";
 }
 
 void TestSubjectDataDialog::enterIsKesz()
 {
     QFETCH(QString, field);
     Windows w;
-    QSignalSpy caption(&w.dialog, &TSzemAd::captionChanged);
+    QSignalSpy caption(&w.dialog, &SubjectDataDialog::captionChanged);
     w.dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
-    w.dialog.Edit4->setText(QStringLiteral("KB01"));
-    QWidget* target = field == QLatin1String("Edit1") ? static_cast<QWidget*>(w.dialog.Edit1)
-                                                      : w.dialog.ComboBox3->lineEdit();
+    w.dialog.codeEdit->setText(QStringLiteral("KB01"));
+    QWidget* target = field == QLatin1String("nameEdit") ? static_cast<QWidget*>(w.dialog.nameEdit)
+                                                         : w.dialog.placeCombo->lineEdit();
     target->setFocus();
     QTest::keyClicks(target, QStringLiteral("Pecs"));
     QTest::keyClick(target, Qt::Key_Return);
     QVERIFY(!w.dialog.isVisible());
     QCOMPARE(caption.count(), 1);
-    QCOMPARE(w.dialog.ComboBox3->count(), 0);
+    QCOMPARE(w.dialog.placeCombo->count(), 0);
 }
 
 void TestSubjectDataDialog::fieldTheFileCannotHoldIsRefused_data()
@@ -381,12 +394,12 @@ void TestSubjectDataDialog::fieldTheFileCannotHoldIsRefused()
     Windows w;
     w.dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
-    w.dialog.Edit4->setText(QStringLiteral("KB01"));
-    w.dialog.Edit1->clear();
+    w.dialog.codeEdit->setText(QStringLiteral("KB01"));
+    w.dialog.nameEdit->clear();
     QGuiApplication::clipboard()->setText(name);
-    w.dialog.Edit1->paste();
-    QCOMPARE(w.dialog.Edit1->text(), name);
-    QTest::mouseClick(w.dialog.BitBtn1, Qt::LeftButton);
+    w.dialog.nameEdit->paste();
+    QCOMPARE(w.dialog.nameEdit->text(), name);
+    QTest::mouseClick(w.dialog.doneButton, Qt::LeftButton);
     w.dialog.close();
     QVERIFY(w.dialog.isVisible());
     QCOMPARE(w.prompter.messages, (QStringList{message, message}));
@@ -397,23 +410,23 @@ void TestSubjectDataDialog::handOverFillsTheFieldsOnce()
 {
     Windows w;
     m_drive->writeFile("tarkon/velmora/aktualis/aktualis.dat", fixture("handover/full.dat"));
-    w.dialog.FormActivate();
-    QCOMPARE(w.dialog.Edit4->text(), QStringLiteral("KB01"));
-    QCOMPARE(w.dialog.Edit1->text(), QStringLiteral("Kovács Árpád"));
-    QCOMPARE(w.dialog.Edit2->text(), QStringLiteral("1990.3.5."));
-    QVERIFY(w.dialog.RadioButton1->isChecked());
+    w.dialog.refreshOnActivation();
+    QCOMPARE(w.dialog.codeEdit->text(), QStringLiteral("KB01"));
+    QCOMPARE(w.dialog.nameEdit->text(), QStringLiteral("Kovács Árpád"));
+    QCOMPARE(w.dialog.birthDateEdit->text(), QStringLiteral("1990.3.5."));
+    QVERIFY(w.dialog.boyRadio->isChecked());
     QVERIFY(!fileExists(QStringLiteral("c:\\tarkon\\velmora\\aktualis\\aktualis.dat")));
     QCOMPARE(w.subject.data().name, QStringLiteral("Név Nélkül"));
 
     m_drive->writeFile("tarkon/velmora/aktualis/aktualis.dat", fixture("handover/partial.dat"));
-    w.dialog.FormActivate();
-    QCOMPARE(w.dialog.Edit4->text(), QStringLiteral("X1"));
-    QCOMPARE(w.dialog.Edit1->text(), QStringLiteral("Minta"));
-    QCOMPARE(w.dialog.Edit2->text(), QString());
-    QVERIFY(w.dialog.RadioButton2->isChecked());
-    w.dialog.Edit1->setText(QStringLiteral("typed since"));
-    w.dialog.FormActivate();
-    QCOMPARE(w.dialog.Edit1->text(), QStringLiteral("typed since"));
+    w.dialog.refreshOnActivation();
+    QCOMPARE(w.dialog.codeEdit->text(), QStringLiteral("X1"));
+    QCOMPARE(w.dialog.nameEdit->text(), QStringLiteral("Minta"));
+    QCOMPARE(w.dialog.birthDateEdit->text(), QString());
+    QVERIFY(w.dialog.girlRadio->isChecked());
+    w.dialog.nameEdit->setText(QStringLiteral("typed since"));
+    w.dialog.refreshOnActivation();
+    QCOMPARE(w.dialog.nameEdit->text(), QStringLiteral("typed since"));
     QVERIFY(w.prompter.messages.isEmpty());
 }
 
@@ -425,20 +438,21 @@ void TestSubjectDataDialog::newExamination()
                        QStringLiteral("2024.1.2."), QStringLiteral("Szeged"),
                        QStringLiteral("kutatás"), QStringLiteral("dg"), QStringLiteral("Dr. X"),
                        Sex::Girl});
-    w.dialog.Edit2->setText(QStringLiteral("unconfirmed"));
+    w.dialog.birthDateEdit->setText(QStringLiteral("unconfirmed"));
     w.dialog.prepareNewExamination();
-    QCOMPARE(w.dialog.Edit4->text(), QString());
-    QCOMPARE(w.dialog.Edit1->text(), QStringLiteral("Név Nélkül"));
-    for (QLineEdit* edit : {w.dialog.Edit2, w.dialog.Edit3})
+    QCOMPARE(w.dialog.codeEdit->text(), QString());
+    QCOMPARE(w.dialog.nameEdit->text(), QStringLiteral("Név Nélkül"));
+    for (QLineEdit* edit : {w.dialog.birthDateEdit, w.dialog.examinationDateEdit})
         QCOMPARE(edit->text(), QString());
-    for (QComboBox* box :
-         {static_cast<QComboBox*>(w.dialog.ComboBox1), static_cast<QComboBox*>(w.dialog.ComboBox2),
-          static_cast<QComboBox*>(w.dialog.ComboBox3)})
+    for (QComboBox* box : {static_cast<QComboBox*>(w.dialog.examinerCombo),
+                           static_cast<QComboBox*>(w.dialog.diagnosisCombo),
+                           static_cast<QComboBox*>(w.dialog.placeCombo)})
         QCOMPARE(box->currentText(), QString());
-    QCOMPARE(w.dialog.ComboBox4->currentText(), QStringLiteral("kutatás"));
-    QVERIFY(w.dialog.RadioButton1->isChecked());
+    QCOMPARE(w.dialog.aimCombo->currentText(), QStringLiteral("kutatás"));
+    QVERIFY(w.dialog.boyRadio->isChecked());
     QCOMPARE(w.subject.data().sex, Sex::Girl);
-    QCOMPARE(w.dialog.Label1->text(), QStringLiteral("A vsz. életkora a vizsgálat időpontjában: "));
+    QCOMPARE(w.dialog.ageLabel->text(),
+             QStringLiteral("A vsz. életkora a vizsgálat időpontjában: "));
     QCOMPARE(w.dialog.caption(), QStringLiteral("Vuziri személyi adatok"));
 }
 
@@ -448,54 +462,54 @@ void TestSubjectDataDialog::readingAFileShowsItsDataEvenWhenEqual()
     ChoiceRecord record;
     const QStringList lines = {QStringLiteral("kb01=komp;"), QStringLiteral("Minta")};
     ApplyExaminationFileLines(lines, w.subject, record);
-    QCOMPARE(w.dialog.Edit4->text(), QStringLiteral("KB01"));
-    w.dialog.Edit1->setText(QStringLiteral("unconfirmed"));
-    w.dialog.Edit4->setText(QStringLiteral("OTHER"));
+    QCOMPARE(w.dialog.codeEdit->text(), QStringLiteral("KB01"));
+    w.dialog.nameEdit->setText(QStringLiteral("unconfirmed"));
+    w.dialog.codeEdit->setText(QStringLiteral("OTHER"));
     ApplyExaminationFileLines(lines, w.subject, record);
-    QCOMPARE(w.dialog.Edit1->text(), QStringLiteral("Minta"));
-    QCOMPARE(w.dialog.Edit4->text(), QStringLiteral("KB01"));
+    QCOMPARE(w.dialog.nameEdit->text(), QStringLiteral("Minta"));
+    QCOMPARE(w.dialog.codeEdit->text(), QStringLiteral("KB01"));
 }
 
 void TestSubjectDataDialog::codeKeystrokesKeepUnconfirmedEdits()
 {
     Windows w;
-    w.dialog.Edit1->setText(QStringLiteral("unconfirmed"));
-    QTest::keyClicks(w.dialog.Edit4, QStringLiteral("k"));
+    w.dialog.nameEdit->setText(QStringLiteral("unconfirmed"));
+    QTest::keyClicks(w.dialog.codeEdit, QStringLiteral("k"));
     QCOMPARE(w.subject.code(), QStringLiteral("K"));
-    QCOMPARE(w.dialog.Edit1->text(), QStringLiteral("unconfirmed"));
+    QCOMPARE(w.dialog.nameEdit->text(), QStringLiteral("unconfirmed"));
 }
 
 void TestSubjectDataDialog::saveOptionsAreLive()
 {
     Windows w;
-    QVERIFY(w.dialog.CheckBox1->isChecked());
-    QVERIFY(w.dialog.CheckBox2->isChecked());
-    QTest::mouseClick(w.dialog.CheckBox2, Qt::LeftButton);
+    QVERIFY(w.dialog.codeIsFileNameCheck->isChecked());
+    QVERIFY(w.dialog.saveWithoutDialogCheck->isChecked());
+    QTest::mouseClick(w.dialog.saveWithoutDialogCheck, Qt::LeftButton);
     QVERIFY(!w.subject.saveWithoutDialog());
     w.subject.setCodeIsFileName(false);
-    QVERIFY(!w.dialog.CheckBox1->isChecked());
+    QVERIFY(!w.dialog.codeIsFileNameCheck->isChecked());
 }
 
 void TestSubjectDataDialog::dropDownReloadsAndKeepsTheTypedText()
 {
     QFile::remove(m_drive->host("tarkon/vuziri/vv.txt"));
     Windows w;
-    QTest::keyClicks(w.dialog.ComboBox1->lineEdit(), QStringLiteral("Dr"));
-    w.dialog.ComboBox1->showPopup();
-    QCOMPARE(w.dialog.ComboBox1->count(), 0);
-    w.dialog.ComboBox1->hidePopup();
+    QTest::keyClicks(w.dialog.examinerCombo->lineEdit(), QStringLiteral("Dr"));
+    w.dialog.examinerCombo->showPopup();
+    QCOMPARE(w.dialog.examinerCombo->count(), 0);
+    w.dialog.examinerCombo->hidePopup();
 
-    w.dialog.Button1Click();
+    w.dialog.editExaminerList();
     QVERIFY(w.editor.isVisible());
-    w.editor.Memo1->setPlainText(QStringLiteral("Dr. Nagy\nDr. Kiss\n"));
-    QTest::mouseClick(w.editor.kesz, Qt::LeftButton);
+    w.editor.linesEdit->setPlainText(QStringLiteral("Dr. Nagy\nDr. Kiss\n"));
+    QTest::mouseClick(w.editor.doneButton, Qt::LeftButton);
     QCOMPARE(m_drive->readFile("tarkon/vuziri/vv.txt"), QByteArray("Dr. Nagy\r\nDr. Kiss\r\n"));
 
-    w.dialog.ComboBox1->showPopup();
-    QCOMPARE(w.dialog.ComboBox1->suggestions(), (QStringList{"Dr. Nagy", "Dr. Kiss"}));
-    QCOMPARE(w.dialog.ComboBox1->currentText(), QStringLiteral("Dr"));
-    w.dialog.ComboBox1->hidePopup();
-    QCOMPARE(w.dialog.ComboBox1->insertPolicy(), QComboBox::NoInsert);
+    w.dialog.examinerCombo->showPopup();
+    QCOMPARE(w.dialog.examinerCombo->suggestions(), (QStringList{"Dr. Nagy", "Dr. Kiss"}));
+    QCOMPARE(w.dialog.examinerCombo->currentText(), QStringLiteral("Dr"));
+    w.dialog.examinerCombo->hidePopup();
+    QCOMPARE(w.dialog.examinerCombo->insertPolicy(), QComboBox::NoInsert);
     QVERIFY(w.prompter.messages.isEmpty());
 }
 
@@ -503,15 +517,15 @@ void TestSubjectDataDialog::unreadableListKeepsItsItems()
 {
     m_drive->writeFile("tarkon/vuziri/dg.txt", "depresszi\xf3\r\n");
     Windows w;
-    w.dialog.ComboBox2->showPopup();
-    w.dialog.ComboBox2->hidePopup();
+    w.dialog.diagnosisCombo->showPopup();
+    w.dialog.diagnosisCombo->hidePopup();
     QFile::remove(m_drive->host("tarkon/vuziri/dg.txt"));
     QDir().mkpath(m_drive->host("tarkon/vuziri/dg.txt"));
-    w.dialog.ComboBox2->showPopup();
-    w.dialog.ComboBox2->hidePopup();
+    w.dialog.diagnosisCombo->showPopup();
+    w.dialog.diagnosisCombo->hidePopup();
     QCOMPARE(w.prompter.messages,
              QStringList{QStringLiteral("Cannot open file c:\\tarkon\\vuziri\\dg.txt")});
-    QCOMPARE(w.dialog.ComboBox2->suggestions(), QStringList{QStringLiteral("depresszió")});
+    QCOMPARE(w.dialog.diagnosisCombo->suggestions(), QStringList{QStringLiteral("depresszió")});
 }
 
 void TestSubjectDataDialog::listEditorTakesInputWhileTheDialogIsModal()
@@ -520,17 +534,17 @@ void TestSubjectDataDialog::listEditorTakesInputWhileTheDialogIsModal()
     Windows w;
     QString typed;
     QTimer::singleShot(0, &w.dialog, [&] {
-        QTest::mouseClick(w.dialog.Button3, Qt::LeftButton);
+        QTest::mouseClick(w.dialog.placeListButton, Qt::LeftButton);
         QVERIFY(w.editor.isVisible());
         w.editor.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.editor));
-        w.editor.Memo1->setFocus();
+        w.editor.linesEdit->setFocus();
         // Through the window, as the window system delivers keys: a window
         // that the modal dialog blocks would drop them.
         QTest::keyClick(w.editor.windowHandle(), Qt::Key_A);
         QTest::keyClick(w.editor.windowHandle(), Qt::Key_B);
-        typed = w.editor.Memo1->toPlainText();
-        w.dialog.Edit4->setText(QStringLiteral("KB01"));
+        typed = w.editor.linesEdit->toPlainText();
+        w.dialog.codeEdit->setText(QStringLiteral("KB01"));
         w.dialog.close();
     });
     w.dialog.showModal();
@@ -551,19 +565,19 @@ void TestSubjectDataDialog::cancelledPickerLeavesTheDateEmptyAndDoesNotReopen()
     QTimer canceller;
     connect(&canceller, &QTimer::timeout, this, [&] {
         if (w.picker.isVisible())
-            QTest::mouseClick(w.picker.BitBtn5, Qt::LeftButton);
+            QTest::mouseClick(w.picker.cancelButton, Qt::LeftButton);
     });
     canceller.start(0);
     w.dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
-    w.dialog.Edit2->setFocus();
-    QTest::keyClick(w.dialog.Edit2, Qt::Key_Tab);
+    w.dialog.birthDateEdit->setFocus();
+    QTest::keyClick(w.dialog.birthDateEdit, Qt::Key_Tab);
     QCOMPARE(shown, 1);
     w.dialog.activateWindow();
     QTest::qWait(50);
     QCOMPARE(shown, 1);
-    QCOMPARE(w.dialog.Edit3->text(), QString());
-    QCOMPARE(w.dialog.focusWidget(), w.dialog.Edit3);
+    QCOMPARE(w.dialog.examinationDateEdit->text(), QString());
+    QCOMPARE(w.dialog.focusWidget(), w.dialog.examinationDateEdit);
 }
 
 QTEST_MAIN(TestSubjectDataDialog)

@@ -117,23 +117,23 @@ int main(int argc, char** argv)
     EntryWindows windows(record, prompter, nullptr);
     placeWindows(windows);
     fillSample(record);
-    TKepNeForm& disclaimer = windows.disclaimer();
+    DisclaimerDialog& disclaimer = windows.disclaimer();
     QTimer::singleShot(0, &disclaimer, [&] {
         save(disclaimer, folder, QStringLiteral("disclaimer"));
-        disclaimer.BitBtn1Click();
+        disclaimer.agree();
     });
-    windows.N4Click();
+    windows.startPictureMarking();
     if (scene == QLatin1String("simplified")) {
-        windows.Egyszerstettbevitel1Click();
+        windows.startSimplifiedEntry();
         handMarks(record);
     } else {
-        windows.marking().BitBtn1MouseDown();
+        windows.marking().pressFirstProfile();
         windows.marking().tabs()->setCurrentIndex(1);
-        windows.marking().Button11MouseMove(scene == QLatin1String("placeholder") ? 5 : 3);
+        windows.marking().hoverPicture(scene == QLatin1String("placeholder") ? 5 : 3);
         windows.series().show();
     }
-    windows.tables().Timer1Timer();
-    windows.marking().Timer1Timer();
+    windows.tables().blinkCaptions();
+    windows.marking().blinkLamps();
     saveAll(windows, folder);
     if (!stay)
         return 0;

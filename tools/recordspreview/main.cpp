@@ -24,17 +24,17 @@
 
 namespace {
 
-void fillSample(vuziri::TSzemAd& dialog)
+void fillSample(vuziri::SubjectDataDialog& dialog)
 {
-    dialog.Edit4->setText(QStringLiteral("kb01"));
-    dialog.Edit1->setText(QStringLiteral("Kovács Árpád"));
-    dialog.RadioButton2->setChecked(true);
-    dialog.Edit2->setText(QStringLiteral("1990.3.5."));
-    dialog.Edit3->setText(QStringLiteral("2003.7.9."));
-    dialog.ComboBox3->setEditText(QStringLiteral("Szeged"));
-    dialog.ComboBox4->setEditText(QStringLiteral("pályaválasztás"));
-    dialog.ComboBox2->setEditText(QStringLiteral("nincs"));
-    dialog.ComboBox1->setEditText(QStringLiteral("Dr. Minta Mária"));
+    dialog.codeEdit->setText(QStringLiteral("kb01"));
+    dialog.nameEdit->setText(QStringLiteral("Kovács Árpád"));
+    dialog.girlRadio->setChecked(true);
+    dialog.birthDateEdit->setText(QStringLiteral("1990.3.5."));
+    dialog.examinationDateEdit->setText(QStringLiteral("2003.7.9."));
+    dialog.placeCombo->setEditText(QStringLiteral("Szeged"));
+    dialog.aimCombo->setEditText(QStringLiteral("pályaválasztás"));
+    dialog.diagnosisCombo->setEditText(QStringLiteral("nincs"));
+    dialog.examinerCombo->setEditText(QStringLiteral("Dr. Minta Mária"));
 }
 
 } // namespace
@@ -52,17 +52,18 @@ int main(int argc, char* argv[])
     });
 
     vuziri::ExaminationSubject subject;
-    vuziri::TVV_lista editor(prompter);
-    vuziri::TKalendForm picker;
-    vuziri::TSzemAd dialog(subject, prompter, editor, picker);
+    vuziri::PickListEditor editor(prompter);
+    vuziri::DatePicker picker;
+    vuziri::SubjectDataDialog dialog(subject, prompter, editor, picker);
     prompter.setParent(&dialog);
     fillSample(dialog);
     dialog.show();
     if (mode == QLatin1String("editor")) {
         QTimer::singleShot(300, &dialog, [&] {
-            dialog.Button1Click();
-            if (editor.Memo1->toPlainText().isEmpty())
-                editor.Memo1->setPlainText(QStringLiteral("Dr. Minta Mária\nDr. Kovács Péter\n"));
+            dialog.editExaminerList();
+            if (editor.linesEdit->toPlainText().isEmpty())
+                editor.linesEdit->setPlainText(
+                    QStringLiteral("Dr. Minta Mária\nDr. Kovács Péter\n"));
             editor.move(dialog.geometry().topLeft() + QPoint(120, 140));
         });
     } else if (mode == QLatin1String("picker")) {

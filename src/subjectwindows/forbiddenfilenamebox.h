@@ -8,17 +8,17 @@ namespace vuziri {
 
 // The forbidden file name box that the save command shows modally when an
 // examination would be saved under a reserved name.
-class TTiltott : public QDialog {
+class ForbiddenFileNameBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TTiltott(QWidget* parent = nullptr);
+    explicit ForbiddenFileNameBox(QWidget* parent = nullptr);
 
-    [[nodiscard]] QPushButton* okButton() const { return OKButton; }
+    [[nodiscard]] QPushButton* okButton() const { return m_okButton; }
 
-    void OKButtonClick();
+    void acknowledge();
 
 private:
-    QPushButton* OKButton;
+    QPushButton* m_okButton;
 };
 
 } // namespace vuziri

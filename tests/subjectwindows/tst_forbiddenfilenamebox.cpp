@@ -1,4 +1,4 @@
-#include "subjectwindows/tilt.h"
+#include "subjectwindows/forbiddenfilenamebox.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -7,15 +7,15 @@
 
 using namespace vuziri;
 
-class TestTilt : public QObject {
+class TestForbiddenFileNameBox : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void showsTheThreeLinesAndClosesWithOk();
 };
 
-void TestTilt::showsTheThreeLinesAndClosesWithOk()
+void TestForbiddenFileNameBox::showsTheThreeLinesAndClosesWithOk()
 {
-    TTiltott box;
+    ForbiddenFileNameBox box;
     QCOMPARE(box.windowTitle(), QStringLiteral("Tiltott fájlnév!"));
     QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::yellow));
     QStringList texts;
@@ -35,5 +35,5 @@ void TestTilt::showsTheThreeLinesAndClosesWithOk()
     QVERIFY(box.isModal());
 }
 
-QTEST_MAIN(TestTilt)
-#include "tst_tilt.moc"
+QTEST_MAIN(TestForbiddenFileNameBox)
+#include "tst_forbiddenfilenamebox.moc"

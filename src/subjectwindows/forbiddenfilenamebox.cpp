@@ -1,4 +1,4 @@
-#include "subjectwindows/tilt.h"
+#include "subjectwindows/forbiddenfilenamebox.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -6,7 +6,7 @@
 
 namespace vuziri {
 
-TTiltott::TTiltott(QWidget* parent) : QDialog(parent)
+ForbiddenFileNameBox::ForbiddenFileNameBox(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Tiltott fájlnév!"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -25,15 +25,15 @@ TTiltott::TTiltott(QWidget* parent) : QDialog(parent)
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
     }
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setDefault(true);
-    layout->addWidget(OKButton, 0, Qt::AlignCenter);
-    connect(OKButton, &QPushButton::clicked, this, &TTiltott::OKButtonClick);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setDefault(true);
+    layout->addWidget(m_okButton, 0, Qt::AlignCenter);
+    connect(m_okButton, &QPushButton::clicked, this, &ForbiddenFileNameBox::acknowledge);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    OKButton->setFocus();
+    m_okButton->setFocus();
 }
 
-void TTiltott::OKButtonClick()
+void ForbiddenFileNameBox::acknowledge()
 {
     accept();
 }
