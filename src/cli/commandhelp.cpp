@@ -29,8 +29,8 @@ const std::map<QString, Help>& helps()
           "        c:\\tarkon\\vuziri\\font_kon.txt fájlt.\n"
           "Ír:     semmit (csak az alaptelepítést hozza létre, ha még nincs meg).\n"
           "Kiír:   fájlonként egy táblázatot; --json esetén fájlonként egy sor JSON-t.\n"
-          "        A hibás fájlokat a hibakimenetre írja, és a többivel folytatja.\n"
-          , "legalább egy fájl nem olvasható vagy nem értékelhető"}},
+          "        A hibás fájlokat a hibakimenetre írja, és a többivel folytatja.\n",
+          "legalább egy fájl nem olvasható vagy nem értékelhető"}},
         {QStringLiteral("protocol"),
          {"protocol FÁJL [-o KIMENET | -o -]",
           "Elkészíti egy vizsgálati fájl (.szo) jegyzőkönyv-lapját, bájtra ugyanúgy, ahogy a\n"
@@ -40,8 +40,8 @@ const std::map<QString, Help>& helps()
           "Ír:     -o nélkül a c:\\tarkon\\vuziri\\html mappába, a fájl nevével (.htm);\n"
           "        -o KIMENET esetén a KIMENET fájlba; -o - esetén sehova.\n"
           "        Vizsgálati fájlt (.szo) soha nem ír felül.\n"
-          "Kiír:   \"Elkészült: \" és a megírt lap útvonala; -o - esetén magát a lapot.\n"
-          , "a fájl nem olvasható, vagy a lap nem írható"}},
+          "Kiír:   \"Elkészült: \" és a megírt lap útvonala; -o - esetén magát a lapot.\n",
+          "a fájl nem olvasható, vagy a lap nem írható"}},
         {QStringLiteral("index"),
          {"index",
           "Újraírja az összes jegyzőkönyv jegyzékét (a program \"az összes jegyzőkönyvet\"\n"
@@ -49,17 +49,18 @@ const std::map<QString, Help>& helps()
           "\n"
           "Olvas:  a c:\\tarkon\\vuziri\\html mappa lapjait (*.htm*).\n"
           "Ír:     c:\\tarkon\\vuziri\\html\\000.htm.\n"
-          "Kiír:   \"Elkészült: \" és a jegyzék útvonala.\n"
-          , "egy lap nem olvasható, vagy a jegyzék nem írható"}},
+          "Kiír:   \"Elkészült: \" és a jegyzék útvonala.\n",
+          "egy lap nem olvasható, vagy a jegyzék nem írható"}},
         {QStringLiteral("rebuild"),
          {"rebuild",
           "Újraépíti az archívum minden vizsgálatának jegyzőkönyv-lapját, majd a jegyzéket.\n"
           "\n"
-          "Olvas:  c:\\tarkon\\vuziri\\archivum\\*.szo, a font_kon.txt és a html\\irodalom lapjai.\n"
+          "Olvas:  c:\\tarkon\\vuziri\\archivum\\*.szo, a font_kon.txt és a html\\irodalom "
+          "lapjai.\n"
           "Ír:     minden vizsgálathoz a html mappába egy lapot (.htm), és a 000.htm-et.\n"
           "Kiír:   \"Újraépítve: \" és hogy hány jegyzőkönyv készült el, hány fájl hibás;\n"
-          "        a hibás fájlokat a hibakimenetre; terminálon folyamatjelzőt.\n"
-          , "legalább egy fájl hibás, vagy a jegyzék nem írható"}},
+          "        a hibás fájlokat a hibakimenetre; terminálon folyamatjelzőt.\n",
+          "legalább egy fájl hibás, vagy a jegyzék nem írható"}},
         {QStringLiteral("check"),
          {"check FÁJL...",
           "Ellenőrzi, hogy a program a vizsgálati fájlokat (.szo) hiba nélkül beolvassa-e.\n"
@@ -67,8 +68,8 @@ const std::map<QString, Help>& helps()
           "Olvas:  a FÁJL-okat.\n"
           "Ír:     semmit, az alaptelepítést sem hozza létre.\n"
           "Kiír:   hibánként egy sort \"FÁJL:SOR: hiba\" alakban, hibátlan fájlra\n"
-          "        \"FÁJL: rendben\".\n"
-          , "legalább egy fájl hibás vagy nem olvasható"}},
+          "        \"FÁJL: rendben\".\n",
+          "legalább egy fájl hibás vagy nem olvasható"}},
         {QStringLiteral("export"),
          {"export [--with-names] [--xlsx] [-o KIMENET]",
           "Kivonat az archívum összes vizsgálatáról: vizsgálatonként egy sor az adatokkal,\n"
@@ -80,8 +81,8 @@ const std::map<QString, Help>& helps()
           "        a szabványos kimenetre.\n"
           "        --with-names: a név és a születési idő is bekerül (személyes adat!).\n"
           "Kiír:   fájlba írva \"Elkészült: KIMENET (N sor)\"; a szabványos kimenetre írva\n"
-          "        a kivonatot, a sorok számát pedig a hibakimenetre.\n"
-          , "egy vizsgálati fájl nem olvasható (a többi bekerül), vagy a kimenet nem\n"
+          "        a kivonatot, a sorok számát pedig a hibakimenetre.\n",
+          "egy vizsgálati fájl nem olvasható (a többi bekerül), vagy a kimenet nem\n"
           "     írható"}},
     };
     return table;

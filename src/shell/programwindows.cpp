@@ -121,6 +121,7 @@ void ProgramWindows::connectOtherMenus()
     connectGuarded(m_main->subjectDataAction, [this] { m_subjectDialog->showModal(); });
     connectGuarded(m_main->pictureMarkingAction, [this] { m_entry->startPictureMarking(); });
     connectGuarded(m_main->simplifiedEntryAction, [this] { m_entry->startSimplifiedEntry(); });
+    connect(m_main->bringBackAction, &QAction::triggered, this, [this] { m_entry->bringBack(); });
     connect(m_main->aboutAction, &QAction::triggered, this, &ProgramWindows::showAboutBox);
     connect(m_main->literatureAction, &QAction::triggered, this,
             &ProgramWindows::showLiteratureInfo);

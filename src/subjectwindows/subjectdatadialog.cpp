@@ -2,11 +2,13 @@
 
 #include "examination/examinationsubject.h"
 #include "examination/savenames.h"
+#include "examination/subjectdates.h"
 #include "platform/fileerror.h"
 #include "platform/prompter.h"
 #include "subjectwindows/datepicker.h"
 #include "subjectwindows/picklisteditor.h"
 #include "subjectwindows/subjectdatawidgets.h"
+#include "widgets/screenplacement.h"
 #include "widgets/windowcaption.h"
 
 #include <QCheckBox>
@@ -74,7 +76,8 @@ void SubjectDataDialog::createControls()
     girlRadio = new QRadioButton(QStringLiteral("lány"), this);
     birthDateEdit = new QLineEdit(this);
     examinationDateEdit = new QLineEdit(this);
-    ageLabel = new QLabel(QStringLiteral("A Vsz. életkora a vizsgálat időpontjában:"), this);
+    m_ageText = QStringLiteral("A Vsz. életkora a vizsgálat időpontjában:");
+    ageLabel = new QLabel(m_ageText, this);
     placeCombo = new PickListCombo(this);
     placeListButton = listButton(this);
     aimCombo = new PickListCombo(this);
@@ -132,6 +135,8 @@ void SubjectDataDialog::createLayout()
 void SubjectDataDialog::connectControls()
 {
     connect(codeEdit, &QLineEdit::textChanged, this, &SubjectDataDialog::checkCode);
+    connect(birthDateEdit, &QLineEdit::textChanged, this, &SubjectDataDialog::showAge);
+    connect(examinationDateEdit, &QLineEdit::textChanged, this, &SubjectDataDialog::showAge);
     connect(blinkTimer, &QTimer::timeout, this, &SubjectDataDialog::blinkIndicator);
     examinationDateEdit->installEventFilter(this);
     examinerCombo->setDropDown([this] { reloadExaminers(); });
@@ -169,6 +174,9 @@ int SubjectDataDialog::showModal()
     m_listEditor.setParent(this, editorFlags);
     if (editorShown)
         m_listEditor.show();
+    // Centred on the screen, as designed; at start-up with "_velmoranew" Qt
+    // would centre it over the main window, not yet shown at its place.
+    centreOnScreen(*this);
     const int result = exec();
     const bool stillShown = m_listEditor.isVisible();
     m_listEditor.setParent(editorParent, editorFlags);
@@ -181,7 +189,8 @@ void SubjectDataDialog::prepareNewExamination()
 {
     m_subject.resetForNewExamination();
     boyRadio->setChecked(true);
-    ageLabel->setText(QStringLiteral("A vsz. életkora a vizsgálat időpontjában: "));
+    m_ageText = QStringLiteral("A vsz. életkora a vizsgálat időpontjában: ");
+    showAge();
 }
 
 void SubjectDataDialog::showSubject()
@@ -441,6 +450,23 @@ bool SubjectDataDialog::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         refreshOnActivation();
     return QDialog::event(event);
+}
+
+// Only shown: the protocol page and the examination file keep their fields.
+void SubjectDataDialog::showAge()
+{
+    const std::optional<Age> age =
+        ageAtExamination(birthDateEdit->text(), examinationDateEdit->text());
+    if (!age) {
+        ageLabel->setText(m_ageText);
+        return;
+    }
+    QString years = QStringLiteral("%1 év").arg(age->years);
+    if (age->years < 18)
+        years += QStringLiteral(" %1 hónap").arg(age->months);
+    const QString separator =
+        m_ageText.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" ");
+    ageLabel->setText(m_ageText + separator + years);
 }
 
 void SubjectDataDialog::showEvent(QShowEvent* event)

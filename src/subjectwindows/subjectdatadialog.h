@@ -53,6 +53,9 @@ public:
     void editPlaceList();
     void editAimList();
     void confirmFields();
+    // The age label: its text, then the age at the examination when both
+    // dates can be read (years, and months under 18 years).
+    void showAge();
     // The close rule: true when the dialog may close; otherwise the message is
     // shown and the code field has the focus.
     [[nodiscard]] bool mayClose();
@@ -116,6 +119,7 @@ private:
     PickListEditor& m_listEditor;
     DatePicker& m_datePicker;
     QString m_caption;
+    QString m_ageText;
     ExistingCodes m_existing;
     HandOverInbox m_handOver;
     bool m_reportedThisShowing = false;

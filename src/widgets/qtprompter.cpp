@@ -43,28 +43,51 @@ QString qtFilter(const QString& filter)
     return result.isEmpty() ? filter : result.join(QStringLiteral(";;"));
 }
 
+QWidget* QtPrompter::owner() const
+{
+    for (QWidget* window : {QApplication::activeWindow(), QApplication::activeModalWidget()}) {
+        if (window != nullptr && window->isVisible() && !window->isMinimized())
+            return window;
+    }
+    return m_parent;
+}
+
+namespace {
+
+// In front of its owner and with the focus, also where the owner is kept on
+// top of the other windows.
+int showBox(QMessageBox& box)
+{
+    const QWidget* owner = box.parentWidget();
+    if (owner != nullptr && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box.exec();
+}
+
+} // namespace
+
 void QtPrompter::message(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, m_parent);
-    box.exec();
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner());
+    showBox(box);
 }
 
 bool QtPrompter::question(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    m_parent);
-    return box.exec() == QMessageBox::Yes;
+                    owner());
+    return showBox(box) == QMessageBox::Yes;
 }
 
 QString QtPrompter::openFileName(const FileDialogOptions& options)
 {
-    return QFileDialog::getOpenFileName(m_parent, options.title, startPath(options),
+    return QFileDialog::getOpenFileName(owner(), options.title, startPath(options),
                                         qtFilter(options.filter), nullptr, dialogOptions(options));
 }
 
 QString QtPrompter::saveFileName(const FileDialogOptions& options)
 {
-    QFileDialog dialog(m_parent, options.title, startPath(options), qtFilter(options.filter));
+    QFileDialog dialog(owner(), options.title, startPath(options), qtFilter(options.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(options.defaultExtension);
     dialog.setOptions(dialogOptions(options));

@@ -60,7 +60,7 @@ poll() {
 # xdotool names windows.
 stacking() {
     local w
-    for w in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //; s/,//g'); do
+    for w in $(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -o '0x[0-9a-f]*'); do
         printf '%d\n' "$w"
     done
 }

@@ -3,6 +3,7 @@
 #include "entrywindows/currentpicturewindow.h"
 #include "entrywindows/entrywindows.h"
 #include "entrywindows/markingwindow.h"
+#include "entrywindows/serieswindow.h"
 #include "platform/textfile.h"
 #include "shell/mainwindow.h"
 #include "shell/noteswindow.h"
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -103,6 +105,7 @@ private Q_SLOTS:
     void storedSizesAreKeptToScreenAndMinimum_data();
     void storedSizesAreKeptToScreenAndMinimum();
     void entryWindowsOpenClearOfTheMenuBar();
+    void minimizedEntryWindowsComeBackFromTheMenu();
     void unwritableProfileIsReportedAndTheProgramEnds();
     void notesStartWithOneEmptyLine();
 };
@@ -125,9 +128,12 @@ void TestProgramWindows::menusReadAsDesigned_data()
                                          "-",
                                          "&Kilép"};
     QTest::newRow("examination") << 1 << "Vizsgálat"
-                                 << QStringList{"&Szem. adatok", "&Tesztfelvétel",
-                                                "a &Vizsgálatvezető megjegyzései", "-",
-                                                "&Egyszerűsített bevitel"};
+                                 << QStringList{"&Szem. adatok",
+                                                "&Tesztfelvétel",
+                                                "a &Vizsgálatvezető megjegyzései",
+                                                "-",
+                                                "&Egyszerűsített bevitel",
+                                                "A tesztfelvétel &ablakainak előhozása"};
     QTest::newRow("settings") << 2 << "Beállítások" << QStringList{"jelszó"};
     QTest::newRow("help") << 3 << "&Súgó" << QStringList{"&Névjegy", "-", "&Vuziri-szakirodalom"};
 }
@@ -201,11 +207,11 @@ void TestProgramWindows::everyCommandIsReachedOnceTheGateOpens()
     MainWindow& window = program.main();
     QVERIFY(!window.openAction->isEnabled());
     program.type(installedPassword);
-    for (QAction* item :
-         {window.newAction, window.openAction, window.subjectDataAction,
-          window.pictureMarkingAction, window.simplifiedEntryAction, window.saveAction,
-          window.currentProtocolAction, window.allProtocolsAction, window.exitAction,
-          window.notesAction, window.passwordAction, window.aboutAction, window.literatureAction})
+    for (QAction* item : {window.newAction, window.openAction, window.subjectDataAction,
+                          window.pictureMarkingAction, window.simplifiedEntryAction,
+                          window.bringBackAction, window.saveAction, window.currentProtocolAction,
+                          window.allProtocolsAction, window.exitAction, window.notesAction,
+                          window.passwordAction, window.aboutAction, window.literatureAction})
         QVERIFY2(item->isEnabled(), qPrintable(item->text()));
 }
 
@@ -457,6 +463,38 @@ void TestProgramWindows::entryWindowsOpenClearOfTheMenuBar()
         for (QWidget* other : windows)
             QVERIFY(other == window || !other->frameGeometry().intersects(window->frameGeometry()));
     }
+}
+
+// A window manager minimizes a window together with the window it belongs
+// to: the test-taking windows must not belong to the main window.
+void TestProgramWindows::minimizedEntryWindowsComeBackFromTheMenu()
+{
+    Program program;
+    program.start();
+    program.type(installedPassword);
+    closeNextModal();
+    program.main().pictureMarkingAction->trigger();
+    EntryWindows& entry = program.windows->entryWindows();
+    const QList<QWidget*> windows{&entry.marking(), &entry.currentPicture(), &entry.tables(),
+                                  &entry.series()};
+    for (QWidget* window : windows) {
+        QVERIFY(window->isWindow());
+        QVERIFY2(window->parentWidget() == nullptr, qPrintable(window->windowTitle()));
+        const QWindow* handle = window->windowHandle();
+        QVERIFY(handle == nullptr || handle->transientParent() == nullptr);
+    }
+    entry.marking().setWindowState(Qt::WindowMinimized);
+    entry.currentPicture().setWindowState(Qt::WindowMinimized);
+    QVERIFY(program.main().isVisible());
+    QVERIFY(!program.main().isMinimized());
+
+    program.main().bringBackAction->trigger();
+
+    for (QWidget* window : {&entry.marking(), &entry.currentPicture(), &entry.tables()}) {
+        QVERIFY2(window->isVisible(), qPrintable(window->windowTitle()));
+        QVERIFY2(!window->isMinimized(), qPrintable(window->windowTitle()));
+    }
+    QVERIFY(!entry.series().isVisible()); // a window that was closed stays closed
 }
 
 void TestProgramWindows::unwritableProfileIsReportedAndTheProgramEnds()
