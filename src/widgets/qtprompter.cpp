@@ -43,12 +43,33 @@ QString qtFilter(const QString& filter)
     return result.isEmpty() ? filter : result.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+bool isShown(const QWidget* window)
+{
+    return window != nullptr && window->isVisible() && !window->isMinimized();
+}
+
+// A modal dialog blocks every window but its own descendants.
+bool isBlockedBy(const QWidget* window, const QWidget* modal)
+{
+    for (const QWidget* w = window; w != nullptr; w = w->parentWidget()) {
+        if (w == modal)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QWidget* QtPrompter::owner() const
 {
-    for (QWidget* window : {QApplication::activeWindow(), QApplication::activeModalWidget()}) {
-        if (window != nullptr && window->isVisible() && !window->isMinimized())
-            return window;
-    }
+    QWidget* active = QApplication::activeWindow();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (isShown(active) && (!isShown(modal) || !isBlockedBy(active, modal)))
+        return active;
+    if (isShown(modal))
+        return modal;
     return m_parent;
 }
 

@@ -19,8 +19,7 @@ QRectF WholeTextDelegate::textRoom(const QRect& cell)
     return QRectF(cell);
 }
 
-QFont WholeTextDelegate::fittedFont(const QFont& base, const QStringList& texts,
-                                    const QSizeF& room)
+QFont WholeTextDelegate::fittedFont(const QFont& base, const QStringList& texts, const QSizeF& room)
 {
     QFont font = base;
     const int largest = QFontInfo(base).pixelSize();

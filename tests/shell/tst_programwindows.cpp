@@ -490,7 +490,8 @@ void TestProgramWindows::minimizedEntryWindowsComeBackFromTheMenu()
 
     program.main().bringBackAction->trigger();
 
-    for (QWidget* window : {&entry.marking(), &entry.currentPicture(), &entry.tables()}) {
+    for (QWidget* window :
+         QList<QWidget*>{&entry.marking(), &entry.currentPicture(), &entry.tables()}) {
         QVERIFY2(window->isVisible(), qPrintable(window->windowTitle()));
         QVERIFY2(!window->isMinimized(), qPrintable(window->windowTitle()));
     }

@@ -79,18 +79,21 @@ void TestQtPrompter::boxOpensOverTheWindowInUse()
     QtPrompter prompter(&main);
     const Qt::WindowFlags extra = onTop ? Qt::WindowStaysOnTopHint : Qt::WindowFlags();
     QDialog dialog(&main, Qt::Dialog | extra);
-    QWidget editor(&main, Qt::Window | extra);
+    // As the list editor while the subject data dialog runs: its child window.
+    QWidget editor(&dialog, Qt::Window | extra);
     QWidget* expected = &main;
     QWidget* owner = nullptr;
     bool boxOnTop = false;
     QTimer::singleShot(0, this, [&] {
         if (inUse != QLatin1String("none")) {
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            dialog.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
             expected = &dialog;
         }
         if (inUse == QLatin1String("modeless")) {
             editor.show();
-            QVERIFY(QTest::qWaitForWindowActive(&editor));
+            editor.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &editor);
             expected = &editor;
         }
         QTimer::singleShot(0, this, [&] {
