@@ -189,6 +189,7 @@ new_examination() {
 
 # Test taking, a minimize of the marking window, and the way back.
 minimize_and_restore() {
+    poll in_front "$main_window" || fail "the main window does not have the focus"
     key alt+f Right t # "Vizsgálat / &Tesztfelvétel"
     expect_front "Fontos figyelmeztetés ! ! !" "test taking" disclaimer
     key Return
