@@ -94,11 +94,11 @@ void TestViewing::pageWithoutBrowserIsNamedWithItsPlace()
     ScriptedPrompter prompter;
     prompter.browserStarts = false;
     if (code.isEmpty()) {
-        azsszesVuzirijegyzknyvet1Click(prompter);
+        showAllProtocols(prompter);
     } else {
         ExaminationSubject subject;
         subject.setCode(code);
-        bngszvel1Click(prompter, subject);
+        showCurrentProtocol(prompter, subject);
     }
     QCOMPARE(prompter.messages.size(), 1);
     const QString message = prompter.messages.constFirst();
