@@ -12,7 +12,7 @@ public:
     QString openFileName(const FileDialogOptions&) override { return {}; }
     QString saveFileName(const FileDialogOptions&) override { return {}; }
     void warningSound() override {}
-    void openDocument(const QString&) override {}
+    bool openDocument(const QString&) override { return true; }
 };
 
 } // namespace vuziri

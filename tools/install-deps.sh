@@ -14,6 +14,9 @@ packages+=(unzip pspp tar zstd)
 # The PDF protocol: its font (every Hungarian letter) and, for the tests, the
 # tools that read a PDF back.
 packages+=(fonts-dejavu-core poppler-utils)
+# The test of the real program under an X server with a window manager;
+# imagemagick takes its screenshots when asked for.
+packages+=(xvfb openbox xdotool x11-utils imagemagick)
 if [ "${1:-}" = "--package" ]; then
     packages=(dpkg-dev fakeroot lintian file)
 fi

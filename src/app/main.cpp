@@ -18,13 +18,14 @@
 namespace {
 
 const char* const usage =
-    "Használat: vuziri [_velmoranew | _velmora FÁJL]\n"
+    "Használat: vuziri [_velmoranew | _velmora FÁJL | FÁJL]\n"
     "\n"
     "A Vuziri teszt két-profilos felvétele és értékelése.\n"
     "\n"
     "  _velmoranew     új vizsgálattal indul, jelszó nélkül\n"
     "  _velmora FÁJL   a megadott vizsgálati fájllal (.szo) indul, jelszó nélkül;\n"
     "                  a FÁJL lehet \"c:\\tarkon\\...\" alakú vagy a gép saját útvonala\n"
+    "  FÁJL            ugyanígy, a megadott vizsgálati fájllal indul\n"
     "  --help          ez a leírás\n"
     "  --version       a program változata\n"
     "\n"
@@ -35,6 +36,12 @@ const char* const usage =
 bool isArgument(int argc, char* argv[], const char* option)
 {
     return argc == 2 && std::strcmp(argv[1], option) == 0;
+}
+
+// A lone "-x" is a mistyped option, not a file to open.
+bool isUnknownOption(int argc, char* argv[])
+{
+    return argc == 2 && argv[1][0] == '-' && argv[1][1] != '\0';
 }
 
 // Without a display Qt would abort with an English message of its own.
@@ -113,6 +120,12 @@ int main(int argc, char* argv[])
     if (isArgument(argc, argv, "--version")) {
         QTextStream(stdout) << "Vuziri " << VUZIRI_VERSION << Qt::endl;
         return 0;
+    }
+    if (isUnknownOption(argc, argv)) {
+        QTextStream(stderr) << QStringLiteral("Ismeretlen kapcsoló: ")
+                            << QString::fromLocal8Bit(argv[1]) << '\n'
+                            << QString::fromUtf8(usage);
+        return 2;
     }
     if (!hasDisplay()) {
         printError(QStringLiteral(

@@ -47,7 +47,7 @@ int backup(QStringList args, Streams& io)
                       .arg(sizeText(summary.bytes), sizeText(summary.archiveBytes));
         return Success;
     } catch (const FileError& error) {
-        reportFailure(io, error.file(), error.message());
+        reportFailure(io, error.file(), error);
         return Failure;
     }
 }
@@ -69,7 +69,7 @@ int verify(QStringList args, Streams& io)
                              .arg(report.findings.size()));
         return report.findings.isEmpty() ? Success : Failure;
     } catch (const FileError& error) {
-        reportFailure(io, error.file().isEmpty() ? args.first() : error.file(), error.message());
+        reportFailure(io, error.file().isEmpty() ? args.first() : error.file(), error);
         return Failure;
     }
 }
@@ -89,7 +89,7 @@ int restore(QStringList args, Streams& io)
             io.out << QStringLiteral("A korábbi telepítés megmaradt: %1\n").arg(result.keptFolder);
         return Success;
     } catch (const FileError& error) {
-        reportFailure(io, error.file().isEmpty() ? args.first() : error.file(), error.message());
+        reportFailure(io, error.file().isEmpty() ? args.first() : error.file(), error);
         io.err << QStringLiteral("A telepítés nem változott.\n");
         return Failure;
     }

@@ -8,6 +8,7 @@ namespace {
 
 QList<FormatProblem> problemsOf(const QString& file)
 {
+    checkInputFile(file);
     return CheckExaminationBytes(readBytes(file));
 }
 
@@ -15,8 +16,8 @@ QList<FormatProblem> problemsOf(const QString& file)
 
 int check(QStringList args, Streams& io)
 {
-    if (args.isEmpty() || hasUnknownOption(args))
-        return WrongUsage;
+    if (const QString problem = filesProblem(args); !problem.isEmpty())
+        return usageError(io, problem);
     int status = Success;
     for (const QString& file : std::as_const(args)) {
         try {
@@ -28,7 +29,7 @@ int check(QStringList args, Streams& io)
             else
                 status = Failure;
         } catch (const FileError& error) {
-            reportFailure(io, file, error.message());
+            reportFailure(io, file, error);
             status = Failure;
         }
     }

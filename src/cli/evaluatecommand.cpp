@@ -11,13 +11,14 @@ namespace vuziri::batch {
 int evaluate(QStringList args, Streams& io)
 {
     const bool json = takeFlag(args, QStringLiteral("--json"));
-    if (args.isEmpty() || hasUnknownOption(args))
-        return WrongUsage;
+    if (const QString problem = filesProblem(args); !problem.isEmpty())
+        return usageError(io, problem);
     // Every file's verified constellations come from the same font_kon.txt.
     const ReadOnce sharedReads;
     int status = Success;
     for (const QString& file : std::as_const(args)) {
         try {
+            checkInputFile(file);
             const LoadedExamination loaded(file);
             if (json) {
                 io.out << QString::fromUtf8(QJsonDocument(evaluationJson(file, loaded))
@@ -27,7 +28,7 @@ int evaluate(QStringList args, Streams& io)
                 io.out << evaluationTable(file, loaded).join(QLatin1Char('\n')) << "\n\n";
             }
         } catch (const FileError& error) {
-            reportFailure(io, file, error.message());
+            reportFailure(io, file, error);
             status = Failure;
         }
     }

@@ -170,7 +170,7 @@ bool endsWith(const std::optional<QString>& output, const char* suffix)
 
 // The format from its flag or else from the output's name; two flags are
 // wrong usage.
-std::optional<ExportOptions> exportOptions(QStringList args)
+std::optional<ExportOptions> exportOptions(QStringList args, QString& wrong)
 {
     ExportOptions options;
     bool wrongUsage = false;
@@ -179,7 +179,16 @@ std::optional<ExportOptions> exportOptions(QStringList args)
     const bool sav = takeFlag(args, QStringLiteral("--sav"));
     const bool codebook = takeFlag(args, QStringLiteral("--codebook"));
     options.output = takeOption(args, QStringLiteral("-o"), wrongUsage);
-    if (wrongUsage || !args.isEmpty() || int(xlsx) + int(sav) + int(codebook) > 1)
+    if (wrongUsage)
+        wrong = QStringLiteral("A -o után meg kell adni a kimenetet (egy fájlt, vagy - a "
+                               "szabványos kimenethez).");
+    else if (!args.isEmpty())
+        wrong = (hasUnknownOption(args) ? QStringLiteral("Ismeretlen kapcsoló: ")
+                                        : QStringLiteral("Fölösleges paraméter: ")) +
+                args.join(QLatin1Char(' '));
+    else if (int(xlsx) + int(sav) + int(codebook) > 1)
+        wrong = QStringLiteral("A --xlsx, a --sav és a --codebook közül csak egy adható meg.");
+    if (!wrong.isEmpty())
         return std::nullopt;
     if (codebook)
         options.format = ExportFormat::Codebook;
@@ -190,17 +199,20 @@ std::optional<ExportOptions> exportOptions(QStringList args)
     return options;
 }
 
-QByteArray exportBytes(const ExportOptions& options, Streams& io, int& failed)
+QByteArray exportBytes(const ExportOptions& options, Streams& io, int& failed, qsizetype& rowCount)
 {
     if (options.format == ExportFormat::Codebook)
         return codebookText().toUtf8();
     const QStringList files = listFolder(ArchiveFolder(), QStringLiteral("*.szo"));
     if (options.format == ExportFormat::Sav) {
         const QList<StatisticsVariable> variables = statisticsVariables(options.withNames);
-        return spssFile(variables, archiveCases(files, variables, io, failed));
+        const auto cases = archiveCases(files, variables, io, failed);
+        rowCount = cases.size();
+        return spssFile(variables, cases);
     }
     const QList<ExportColumn> columns = exportColumns(options.withNames);
     const QList<QStringList> rows = archiveRows(files, columns, io, failed);
+    rowCount = rows.size();
     return options.format == ExportFormat::Xlsx
                ? xlsxWorkbook(exportHeader(columns), kindsOf(columns), rows)
                : csvText(exportHeader(columns), kindsOf(columns), rows);
@@ -213,25 +225,61 @@ bool toStandardOutput(const std::optional<QString>& output)
 
 } // namespace
 
+QString formatName(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Xlsx:
+        return QStringLiteral("Excel-munkafüzet");
+    case ExportFormat::Sav:
+        return QStringLiteral("SPSS-adatfájl");
+    case ExportFormat::Codebook:
+        return QStringLiteral("kódkönyv");
+    case ExportFormat::Csv:
+        break;
+    }
+    return QStringLiteral("CSV");
+}
+
 int exportArchive(QStringList args, Streams& io)
 {
-    const std::optional<ExportOptions> options = exportOptions(args);
+    QString wrong;
+    const std::optional<ExportOptions> options = exportOptions(args, wrong);
     if (!options)
-        return WrongUsage;
+        return usageError(io, wrong);
     const std::optional<QString>& output = options->output;
-    int failed = 0;
     const QString purpose = QStringLiteral("a kivonat kimenete");
+    int failed = 0;
+    QByteArray bytes;
+    qsizetype rowCount = 0;
     try {
         if (!toStandardOutput(output))
             checkOutputTarget(*output);
-        const QByteArray bytes = exportBytes(*options, io, failed);
-        if (toStandardOutput(output))
-            writeRaw(io, bytes);
-        else
-            writeBytes(*output, bytes);
+        bytes = exportBytes(*options, io, failed, rowCount);
     } catch (const FileError& error) {
         io.err << failureLine(output.value_or(ArchiveFolder()), error, purpose) << Qt::endl;
         return Failure;
+    }
+    const QString kind = formatName(options->format);
+    const bool counted = options->format != ExportFormat::Codebook;
+    if (toStandardOutput(output)) {
+        writeRaw(io, bytes);
+        if (counted)
+            io.err << QStringLiteral("Kivonat (%1): %2 sor a szabványos kimenetre.")
+                          .arg(kind)
+                          .arg(rowCount)
+                   << Qt::endl;
+    } else {
+        try {
+            writeBytes(*output, bytes);
+        } catch (const FileError& error) {
+            io.err << writeFailureLine(*output, error, purpose) << Qt::endl;
+            return Failure;
+        }
+        io.out
+            << (counted
+                    ? QStringLiteral("Elkészült: %1 (%2, %3 sor)").arg(*output, kind).arg(rowCount)
+                    : QStringLiteral("Elkészült: %1 (%2)").arg(*output, kind))
+            << Qt::endl;
     }
     return failed == 0 ? Success : Failure;
 }

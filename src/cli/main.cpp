@@ -1,4 +1,5 @@
 #include "cli/batch.h"
+#include "cli/commandhelp.h"
 #include "cli/standardoutput.h"
 #include "platform/fileerror.h"
 #include "platform/installation.h"
@@ -18,23 +19,6 @@
 
 namespace {
 
-const char* const usage =
-    "Használat:\n"
-    "  vuziri-batch [--drive MAPPA] evaluate [--json] FÁJL...\n"
-    "  vuziri-batch [--drive MAPPA] protocol FÁJL [-o KIMENET | -o -]\n"
-    "  vuziri-batch [--drive MAPPA] index\n"
-    "  vuziri-batch [--drive MAPPA] rebuild\n"
-    "  vuziri-batch [--drive MAPPA] check FÁJL...\n"
-    "  vuziri-batch [--drive MAPPA] export [--with-names] [--xlsx | --sav] [-o KIMENET]\n"
-    "  vuziri-batch [--drive MAPPA] export --codebook [-o KIMENET]\n"
-    "  vuziri-batch [--drive MAPPA] backup [-o MENTÉS]\n"
-    "  vuziri-batch [--drive MAPPA] verify MENTÉS\n"
-    "  vuziri-batch [--drive MAPPA] restore MENTÉS\n"
-    "  vuziri-batch [--drive MAPPA] pdf FÁJL... [-o MAPPA]\n"
-    "\n"
-    "--drive MAPPA: a c: meghajtót helyettesítő mappa (alapértelmezés: VUZIRI_DRIVE_C,\n"
-    "vagy ~/.local/share/vuziri/drive_c).\n";
-
 using Command = std::function<int(QStringList, vuziri::batch::Streams&)>;
 
 const std::map<QString, Command>& commands()
@@ -52,9 +36,36 @@ const std::map<QString, Command>& commands()
 
 int wrongUsage(QTextStream& err, const QString& reason)
 {
-    err << reason << '\n' << QString::fromUtf8(usage);
+    err << reason << '\n' << vuziri::batch::overallHelp();
     err.flush();
     return vuziri::batch::WrongUsage;
+}
+
+// After a command's own reason (already on the error stream), its synopsis.
+int wrongCommandUsage(QTextStream& err, const QString& command)
+{
+    err << vuziri::batch::commandSynopsis(command);
+    err.flush();
+    return vuziri::batch::WrongUsage;
+}
+
+bool isHelp(const QString& arg)
+{
+    return arg == QLatin1String("--help") || arg == QLatin1String("-h");
+}
+
+// "--help" alone, or after a command ("export --help"): that command's help.
+int printHelp(const QStringList& args, QTextStream& out)
+{
+    for (const QString& arg : args) {
+        const QString help = vuziri::batch::commandHelp(arg);
+        if (!help.isEmpty()) {
+            out << help;
+            return vuziri::batch::Success;
+        }
+    }
+    out << vuziri::batch::overallHelp();
+    return vuziri::batch::Success;
 }
 
 // The arguments as the folder names hold them: a file name that is not valid
@@ -121,15 +132,17 @@ int checkedStatus(int status, QTextStream& out, const vuziri::batch::StandardOut
 
 int run(QStringList args, QTextStream& out, QTextStream& err)
 {
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        out << QString::fromUtf8(usage);
-        return vuziri::batch::Success;
-    }
+    if (std::any_of(args.begin(), args.end(), isHelp))
+        return printHelp(args, out);
     if (!args.isEmpty() && args.first() == QStringLiteral("--drive")) {
         if (const std::optional<QString> problem = driveProblem(args))
             return wrongUsage(err, *problem);
         vuziri::Drive::setRoot(args.at(1));
         args = args.mid(2);
+    }
+    if (args == QStringList{QStringLiteral("--version")}) {
+        out << QStringLiteral("vuziri-batch ") << VUZIRI_VERSION << Qt::endl;
+        return vuziri::batch::Success;
     }
     if (args.isEmpty())
         return wrongUsage(err, QStringLiteral("Hiányzik a parancs."));
@@ -141,7 +154,7 @@ int run(QStringList args, QTextStream& out, QTextStream& err)
     vuziri::batch::Streams io{out, err};
     const int status = command->second(args.mid(1), io);
     if (status == vuziri::batch::WrongUsage)
-        return wrongUsage(err, QStringLiteral("Hibás paraméterek: ") + args.join(QLatin1Char(' ')));
+        return wrongCommandUsage(err, args.first());
     return status;
 }
 

@@ -49,6 +49,7 @@ Page buildProtocol(const QString& file)
 {
     std::optional<LoadedExamination> loaded;
     try {
+        checkInputFile(file);
         loaded.emplace(file);
     } catch (const FileError& error) {
         return {{}, failureLine(file, error, {})};
@@ -69,7 +70,7 @@ QString writeProtocol(const QString& file, const QString& target)
     try {
         writeProtocolPage(target, page.bytes);
     } catch (const FileError& error) {
-        return failureLine(file, error, outputPurpose);
+        return writeFailureLine(target, error, outputPurpose);
     }
     return {};
 }
@@ -148,8 +149,16 @@ int protocol(QStringList args, Streams& io)
 {
     bool wrongUsage = false;
     const std::optional<QString> output = takeOption(args, QStringLiteral("-o"), wrongUsage);
-    if (wrongUsage || args.size() != 1 || hasUnknownOption(args))
-        return WrongUsage;
+    if (wrongUsage)
+        return usageError(io, QStringLiteral("A -o után meg kell adni a kimenetet (egy fájlt, "
+                                             "vagy - a szabványos kimenethez)."));
+    if (const QString problem = filesProblem(args); !problem.isEmpty())
+        return usageError(io, problem);
+    if (args.size() != 1)
+        return usageError(io,
+                          QStringLiteral("A protocol egyetlen vizsgálati fájlt vár, nem %1-t: %2")
+                              .arg(args.size())
+                              .arg(args.join(QLatin1Char(' '))));
     const QString file = args.first();
     if (output == QLatin1String("-")) {
         const Page page = buildProtocol(file);
@@ -179,7 +188,8 @@ int protocol(QStringList args, Streams& io)
 int index(QStringList args, Streams& io)
 {
     if (!args.isEmpty())
-        return WrongUsage;
+        return usageError(io, QStringLiteral("Az index nem vár paramétert: ") +
+                                  args.join(QLatin1Char(' ')));
     const QString page = IndexPagePath();
     try {
         writeIndexPage();
@@ -187,8 +197,15 @@ int index(QStringList args, Streams& io)
         // The pages are read by host path; the message names them as the program does.
         const FileError named =
             error.file().isEmpty() ? error : error.naming(logicalPath(error.file()));
-        io.err << failureLine(page, named, QStringLiteral("kellett az index (000.htm) lapjához"))
-               << Qt::endl;
+        if (named.file().compare(page, Qt::CaseInsensitive) == 0) {
+            io.err << writeFailureLine(page, named,
+                                       QStringLiteral("az összes jegyzőkönyv jegyzéke"))
+                   << Qt::endl;
+        } else {
+            io.err << failureLine(page, named,
+                                  QStringLiteral("kellett az index (000.htm) lapjához"))
+                   << Qt::endl;
+        }
         return Failure;
     }
     io.out << QStringLiteral("Elkészült: ") << page << Qt::endl;
@@ -198,12 +215,13 @@ int index(QStringList args, Streams& io)
 int rebuild(QStringList args, Streams& io)
 {
     if (!args.isEmpty())
-        return WrongUsage;
+        return usageError(io, QStringLiteral("A rebuild nem vár paramétert: ") +
+                                  args.join(QLatin1Char(' ')));
     QStringList files;
     try {
         files = listFolder(ArchiveFolder(), QStringLiteral("*.szo"));
     } catch (const FileError& error) {
-        reportFailure(io, ArchiveFolder(), error.message());
+        reportFailure(io, ArchiveFolder(), error);
         return Failure;
     }
     for (QString& file : files)

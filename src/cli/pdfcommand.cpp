@@ -123,7 +123,7 @@ int pdf(QStringList args, Streams& io)
     if (wrongUsage || args.isEmpty() || hasUnknownOption(args) || (folder && folder->isEmpty()))
         return WrongUsage;
     if (folder && !QFileInfo(hostPath(*folder)).isDir()) {
-        reportFailure(io, *folder, QStringLiteral("nincs ilyen mappa (a PDF-ek helye)"));
+        reportFailure(io, *folder, FileError(QStringLiteral("nincs ilyen mappa (a PDF-ek helye)")));
         return Failure;
     }
     const std::optional<QString> hostFolder =

@@ -13,20 +13,25 @@ namespace vuziri {
 // that Qt has taken). Comparisons are whole-text and case-sensitive.
 class CommandLine {
 public:
-    enum class Action { None, NewExamination, OpenExamination };
+    // OpenFile: one plain file name, as a file manager or a shell passes it;
+    // it opens as with "_velmora", without the sibling's empty box.
+    enum class Action { None, NewExamination, OpenExamination, OpenFile };
 
     explicit CommandLine(QStringList arguments) : m_arguments(std::move(arguments)) {}
 
-    // "_velmoranew" alone, or "_velmora" and a file: start-up types the
-    // password into the gate.
+    // "_velmoranew" alone, "_velmora" and a file, or one plain file name:
+    // start-up types the password into the gate.
     [[nodiscard]] bool fillsPassword() const;
     // What the opened gate does; "_velmora=..." and a file opens the file too,
     // once the user has typed the password.
     [[nodiscard]] Action gateAction() const;
-    // The examination file of OpenExamination, logical ("c:\...") or host.
+    // The examination file of OpenExamination or OpenFile, logical
+    // ("c:\...") or host.
     [[nodiscard]] QString examinationPath() const;
 
 private:
+    [[nodiscard]] bool isPlainFile() const;
+
     QStringList m_arguments;
 };
 

@@ -47,6 +47,11 @@ void ExaminationCommands::openExamination()
 void ExaminationCommands::openFromCommandLine(const QString& path)
 {
     m_prompter.message(QString());
+    openGivenFile(path);
+}
+
+void ExaminationCommands::openGivenFile(const QString& path)
+{
     QStringList dropped;
     try {
         if (QFileInfo(hostPath(path)).isDir())

@@ -46,6 +46,8 @@ public:
     // dialog. A file that cannot be read gets one message naming it and the
     // reason, and the examination stays as it was.
     void openFromCommandLine(const QString& path);
+    // A file named alone on the command line: read as above, without the box.
+    void openGivenFile(const QString& path);
 
 private:
     void followPictureMarking();

@@ -21,6 +21,26 @@ int clampInto(int position, int length, int start, int available)
     return std::clamp(position, start, start + std::max(0, available - length));
 }
 
+// Far beyond any screen, yet far from overflowing when a size is added.
+constexpr int coordinateLimit = 1 << 24;
+
+QPoint withinLimits(QPoint point)
+{
+    return {std::clamp(point.x(), -coordinateLimit, coordinateLimit),
+            std::clamp(point.y(), -coordinateLimit, coordinateLimit)};
+}
+
+// The screen a window at position opens on: the one holding that point,
+// else the primary.
+QSize screenSizeAt(QPoint position, const QList<QRect>& screens, const QRect& primary)
+{
+    for (const QRect& screen : screens) {
+        if (screen.contains(position))
+            return screen.size();
+    }
+    return primary.size();
+}
+
 } // namespace
 
 QString ProfilePath()
@@ -69,6 +89,17 @@ void writeWindowLayout(const WindowLayout& layout)
         throw FileError(QStringLiteral("Az ablakok helyzete nem menthető ide: %1\n%2")
                             .arg(ProfilePath(), error.message()));
     }
+}
+
+QRect restoredPlace(QPoint position, QSize size, QSize minimum, const QList<QRect>& screens,
+                    const QRect& primary)
+{
+    const QPoint place = withinLimits(position);
+    const QSize screen = screenSizeAt(place, screens, primary);
+    const QSize largest = screen.expandedTo(minimum);
+    const QSize fitted(std::clamp(size.width(), minimum.width(), largest.width()),
+                       std::clamp(size.height(), minimum.height(), largest.height()));
+    return placeOnScreens(QRect(place, fitted), screens, primary);
 }
 
 QRect placeOnScreens(const QRect& rect, const QList<QRect>& screens, const QRect& primary)

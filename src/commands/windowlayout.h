@@ -17,10 +17,9 @@ struct WindowLayout {
     std::array<int, ValueCount> values{};
 
     [[nodiscard]] QPoint mainWindow() const { return {values[0], values[1]}; }
-    [[nodiscard]] QRect currentPicture() const
-    {
-        return {values[2], values[3], values[4], values[5]};
-    }
+    // As stored: any whole numbers, so not a QRect, whose corners could overflow.
+    [[nodiscard]] QPoint currentPicturePosition() const { return {values[2], values[3]}; }
+    [[nodiscard]] QSize currentPictureSize() const { return {values[4], values[5]}; }
     [[nodiscard]] QPoint tables() const { return {values[6], values[7]}; }
     [[nodiscard]] QPoint marking() const { return {values[8], values[9]}; }
 
@@ -47,6 +46,16 @@ struct WindowLayout {
 [[nodiscard]] std::optional<WindowLayout> readWindowLayout();
 // Replaces profil.txt atomically; a failure throws FileError naming the file.
 void writeWindowLayout(const WindowLayout& layout);
+
+// The smallest current-picture window that still shows a picture.
+inline constexpr QSize CurrentPictureMinimum{72, 106};
+
+// Where a window stored at position with size opens: the size within the
+// window's minimum and the screen, the coordinates within what a window
+// system can hold, then placed by placeOnScreens. profil.txt may hold any
+// whole numbers; a huge size made a window as large as X allows.
+[[nodiscard]] QRect restoredPlace(QPoint position, QSize size, QSize minimum,
+                                  const QList<QRect>& screens, const QRect& primary);
 
 // Where a window stored at rect opens on the given screens: a window that
 // touches a screen stays, even partly beyond its edge; one outside every

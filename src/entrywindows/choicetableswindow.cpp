@@ -4,6 +4,7 @@
 #include "platform/commandguard.h"
 #include "scoring/reactions.h"
 #include "widgets/screenplacement.h"
+#include "widgets/wholetextdelegate.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -46,16 +47,9 @@ int gridNumberOf(int tableIndex)
     return 1;
 }
 
-// The largest font in which the widest reaction, "+/-!", fits a cell whole.
-QFont reactionFont(QFont font)
-{
-    for (int pixels = 11; pixels > 6; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(QStringLiteral("+/-!")) <= cellWidth - 2)
-            break;
-    }
-    return font;
-}
+// The widest of the nine reactions, which every reaction cell must show whole.
+const QStringList widestReactions = {QStringLiteral("+/-!"), QStringLiteral("+!!"),
+                                     QStringLiteral("-!!"), QStringLiteral("+/-")};
 
 void setCellText(QTableWidget* grid, int row, int column, const QString& text)
 {
@@ -152,7 +146,7 @@ void ChoiceTablesWindow::createGrids()
     m_grids[4] = createGrid(leftGridX, reactionY, 1, reactionHeight);
     m_grids[5] = createGrid(rightGridX, reactionY, 1, reactionHeight);
     for (QTableWidget* reactions : {m_grids[4], m_grids[5]}) {
-        reactions->setFont(reactionFont(reactions->font()));
+        reactions->setItemDelegate(new WholeTextDelegate(widestReactions, reactions));
         reactions->setSelectionMode(QAbstractItemView::NoSelection);
         reactions->setFocusPolicy(Qt::NoFocus);
         reactions->setAttribute(Qt::WA_TransparentForMouseEvents);

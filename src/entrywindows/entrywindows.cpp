@@ -17,17 +17,23 @@ QString handMarksQuestion()
                           "váltáskor elvesznek. Folytatja?");
 }
 
+// The test-taking windows have no parent window. A window manager treats a
+// window with a parent as part of it: openbox minimizes the parent and all
+// its windows when one of them is minimized, and the main window would go
+// with the marking window, with nothing left to bring it back. Without a
+// parent they stay above the program's main window all the same.
 EntryWindows::EntryWindows(ChoiceRecord& record, Prompter& prompter, QWidget* owner)
     : m_record(record), m_prompter(prompter)
 {
-    m_tables = new ChoiceTablesWindow(record, prompter, owner);
-    m_series = new SeriesWindow(owner);
-    m_currentPicture = new CurrentPictureWindow(owner);
-    m_marking = new MarkingWindow(record, prompter, *m_tables, *m_currentPicture, *m_series, owner);
+    m_tables = new ChoiceTablesWindow(record, prompter, nullptr);
+    m_series = new SeriesWindow(nullptr);
+    m_currentPicture = new CurrentPictureWindow(nullptr);
+    m_marking =
+        new MarkingWindow(record, prompter, *m_tables, *m_currentPicture, *m_series, nullptr);
     m_disclaimer = new DisclaimerDialog(owner);
 }
 
-// The windows are children of the owner when there is one; whichever goes
+// The disclaimer is a child of the owner when there is one; whichever goes
 // first, nothing is deleted twice.
 EntryWindows::~EntryWindows()
 {
@@ -56,6 +62,22 @@ CurrentPictureWindow& EntryWindows::currentPicture()
 SeriesWindow& EntryWindows::series()
 {
     return *m_series;
+}
+
+void EntryWindows::bringBack()
+{
+    const QList<QWidget*> windows{m_tables.data(), m_currentPicture.data(), m_marking.data(),
+                                  m_series.data()};
+    for (QWidget* window : windows) {
+        if (window == nullptr || !window->isVisible())
+            continue;
+        window->showNormal();
+        window->raise();
+    }
+    if (m_record.entryMode() == EntryMode::PictureMarking && m_marking->isVisible())
+        m_marking->activateWindow();
+    else if (m_tables->isVisible())
+        m_tables->activateWindow();
 }
 
 DisclaimerDialog& EntryWindows::disclaimer()

@@ -30,6 +30,10 @@ public:
     // "&Egyszerűsített bevitel": simplified entry in the choice tables.
     void startSimplifiedEntry();
 
+    // The shown test-taking windows, minimized or not, back in front; the
+    // one to work in gets the focus.
+    void bringBack();
+
     [[nodiscard]] ChoiceTablesWindow& tables();
     [[nodiscard]] MarkingWindow& marking();
     [[nodiscard]] CurrentPictureWindow& currentPicture();

@@ -3,6 +3,7 @@
 #include "examination/examinationsubject.h"
 #include "examination/fileformat.h"
 #include "examination/savenames.h"
+#include "examination/subjectdates.h"
 #include "platform/fileerror.h"
 #include "platform/prompter.h"
 
@@ -55,11 +56,26 @@ void SubjectDataController::editName(const QString& text)
 void SubjectDataController::editBirthDate(const QString& text)
 {
     m_fields.birthDate = text;
+    Q_EMIT fieldsChanged(Field::Age);
 }
 
 void SubjectDataController::editExaminationDate(const QString& text)
 {
     m_fields.examinationDate = text;
+    Q_EMIT fieldsChanged(Field::Age);
+}
+
+QString SubjectDataController::ageText() const
+{
+    const std::optional<Age> age = ageAtExamination(m_fields.birthDate, m_fields.examinationDate);
+    if (!age)
+        return m_ageText;
+    QString years = QStringLiteral("%1 év").arg(age->years);
+    if (age->years < 18)
+        years += QStringLiteral(" %1 hónap").arg(age->months);
+    const QString separator =
+        m_ageText.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" ");
+    return m_ageText + separator + years;
 }
 
 void SubjectDataController::editExaminer(const QString& text)

@@ -59,7 +59,10 @@ public:
     [[nodiscard]] const SubjectData& fields() const { return m_fields; }
     [[nodiscard]] bool codeIsFileName() const;
     [[nodiscard]] bool saveWithoutDialog() const;
-    [[nodiscard]] const QString& ageText() const { return m_ageText; }
+    // The age label: its caption, then the age at the examination (years,
+    // and months under 18) once both dates can be read. Only shown: the
+    // protocol page and the examination file keep the dates as typed.
+    [[nodiscard]] QString ageText() const;
 
     // The dialog's caption: "Vuziri személyi adatok", or the overwrite
     // warning, empty while it blinks off.

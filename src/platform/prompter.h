@@ -29,8 +29,9 @@ public:
     [[nodiscard]] virtual QString openFileName(const FileDialogOptions& options) = 0;
     [[nodiscard]] virtual QString saveFileName(const FileDialogOptions& options) = 0;
     virtual void warningSound() = 0;
-    // Hands a document (logical or host path) to the user's web browser.
-    virtual void openDocument(const QString& path) = 0;
+    // Hands a document (logical or host path) to the user's web browser;
+    // false when no browser could be started for it.
+    [[nodiscard]] virtual bool openDocument(const QString& path) = 0;
 };
 
 } // namespace vuziri

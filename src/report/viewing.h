@@ -10,7 +10,12 @@ class Prompter;
 // How the shell shows the opened document; only a normal window is used.
 enum class ShowMode { Normal };
 
-// Hands a document to the user's web browser through the prompter. The path
+// What the user is told when no browser could be started for a page: the
+// page as the program names it and where it lies on this machine.
+[[nodiscard]] QString browserFailureText(const QString& file);
+
+// Hands a document to the user's web browser through the prompter; when no
+// browser starts, a message names the page and its place on disk. The path
 // resolves without regard to letter case, so "KB01.htm" opens "kb01.htm".
 // Parameters and directory are not used by the browser hand-over.
 void OpenDocument(Prompter& prompter, const QString& file, const QString& parameters,

@@ -93,6 +93,10 @@ void MainWindow::buildExaminationMenu()
     notesAction = examinationMenu->addAction(QStringLiteral("a &Vizsgálatvezető megjegyzései"));
     examinationMenu->addSeparator();
     simplifiedEntryAction = examinationMenu->addAction(QStringLiteral("&Egyszerűsített bevitel"));
+    // A window manager may draw a minimize button where the program asks for
+    // none; this brings a minimized test-taking window back.
+    bringBackAction =
+        examinationMenu->addAction(QStringLiteral("A tesztfelvétel &ablakainak előhozása"));
 }
 
 void MainWindow::buildSettingsAndHelpMenus()

@@ -52,6 +52,7 @@ public:
     QAction* pictureMarkingAction;
     QAction* notesAction;
     QAction* simplifiedEntryAction;
+    QAction* bringBackAction;
     QAction* passwordAction;
     QAction* aboutAction;
     QAction* literatureAction;

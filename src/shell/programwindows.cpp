@@ -50,12 +50,13 @@ void printProtocol(QWidget* parent, const ExaminationSubject& subject, const Cho
         PaintProtocol(printer, subject, record);
 }
 
-void placeWindow(QWidget* window, const QRect& stored)
+void placeWindow(QWidget* window, QPoint position, QSize size, QSize minimum = {1, 1})
 {
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (window == nullptr || primary == nullptr)
         return;
-    window->setGeometry(placeOnScreens(stored, screenRects(), primary->availableGeometry()));
+    window->setGeometry(restoredPlace(position, size, minimum.expandedTo(window->minimumSizeHint()),
+                                      screenRects(), primary->availableGeometry()));
 }
 
 } // namespace
@@ -142,6 +143,7 @@ void ProgramWindows::connectOtherMenus()
     connectGuarded(m_main->subjectDataAction, [this] { m_subjectDialog->showModal(); });
     connectGuarded(m_main->pictureMarkingAction, [this] { m_entry->startPictureMarking(); });
     connectGuarded(m_main->simplifiedEntryAction, [this] { m_entry->startSimplifiedEntry(); });
+    connect(m_main->bringBackAction, &QAction::triggered, this, [this] { m_entry->bringBack(); });
     connect(m_main->aboutAction, &QAction::triggered, this, &ProgramWindows::showAboutBox);
     connect(m_main->literatureAction, &QAction::triggered, this,
             &ProgramWindows::showLiteratureInfo);
@@ -167,6 +169,10 @@ void ProgramWindows::runGateAction()
     case CommandLine::Action::OpenExamination:
         runGuarded(m_prompter,
                    [this] { m_commands.openFromCommandLine(m_commandLine.examinationPath()); });
+        break;
+    case CommandLine::Action::OpenFile:
+        runGuarded(m_prompter,
+                   [this] { m_commands.openGivenFile(m_commandLine.examinationPath()); });
         break;
     case CommandLine::Action::None:
         break;
@@ -228,10 +234,11 @@ void ProgramWindows::applyLayout()
     const WindowLayout& layout = *stored;
     QWidget& tables = m_entry->tables();
     QWidget& marking = m_entry->marking();
-    placeWindow(m_main.get(), QRect(layout.mainWindow(), m_main->size()));
-    placeWindow(&m_entry->currentPicture(), layout.currentPicture());
-    placeWindow(&tables, QRect(layout.tables(), tables.size()));
-    placeWindow(&marking, QRect(layout.marking(), marking.size()));
+    placeWindow(m_main.get(), layout.mainWindow(), m_main->size());
+    placeWindow(&m_entry->currentPicture(), layout.currentPicturePosition(),
+                layout.currentPictureSize(), CurrentPictureMinimum);
+    placeWindow(&tables, layout.tables(), tables.size());
+    placeWindow(&marking, layout.marking(), marking.size());
 }
 
 WindowLayout ProgramWindows::currentLayout() const

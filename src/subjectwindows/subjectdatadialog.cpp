@@ -3,6 +3,7 @@
 #include "subjectwindows/datepicker.h"
 #include "subjectwindows/picklisteditor.h"
 #include "subjectwindows/subjectdatawidgets.h"
+#include "widgets/screenplacement.h"
 #include "widgets/windowcaption.h"
 
 #include <QCheckBox>
@@ -187,6 +188,9 @@ int SubjectDataDialog::showModal()
     m_listEditor.setParent(this, editorFlags);
     if (editorShown)
         m_listEditor.show();
+    // Centred on the screen, as designed; at start-up with "_velmoranew" Qt
+    // would centre it over the main window, not yet shown at its place.
+    centreOnScreen(*this);
     const int result = exec();
     const bool stillShown = m_listEditor.isVisible();
     m_listEditor.setParent(editorParent, editorFlags);

@@ -54,6 +54,8 @@ public:
     void editPlaceList();
     void editAimList();
     void confirmFields();
+    // The age label: its text, then the age at the examination when both
+    // dates can be read (years, and months under 18 years).
     // The close rule: true when the dialog may close; otherwise the message is
     // shown and the code field has the focus.
     [[nodiscard]] bool mayClose();

@@ -43,28 +43,72 @@ QString qtFilter(const QString& filter)
     return result.isEmpty() ? filter : result.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+bool isShown(const QWidget* window)
+{
+    return window != nullptr && window->isVisible() && !window->isMinimized();
+}
+
+// A modal dialog blocks every window but its own descendants.
+bool isBlockedBy(const QWidget* window, const QWidget* modal)
+{
+    for (const QWidget* w = window; w != nullptr; w = w->parentWidget()) {
+        if (w == modal)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QWidget* QtPrompter::owner() const
+{
+    QWidget* active = QApplication::activeWindow();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (isShown(active) && (!isShown(modal) || !isBlockedBy(active, modal)))
+        return active;
+    if (isShown(modal))
+        return modal;
+    return m_parent;
+}
+
+namespace {
+
+// In front of its owner and with the focus, also where the owner is kept on
+// top of the other windows.
+int showBox(QMessageBox& box)
+{
+    const QWidget* owner = box.parentWidget();
+    if (owner != nullptr && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box.exec();
+}
+
+} // namespace
+
 void QtPrompter::message(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, m_parent);
-    box.exec();
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner());
+    showBox(box);
 }
 
 bool QtPrompter::question(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    m_parent);
-    return box.exec() == QMessageBox::Yes;
+                    owner());
+    return showBox(box) == QMessageBox::Yes;
 }
 
 QString QtPrompter::openFileName(const FileDialogOptions& options)
 {
-    return QFileDialog::getOpenFileName(m_parent, options.title, startPath(options),
+    return QFileDialog::getOpenFileName(owner(), options.title, startPath(options),
                                         qtFilter(options.filter), nullptr, dialogOptions(options));
 }
 
 QString QtPrompter::saveFileName(const FileDialogOptions& options)
 {
-    QFileDialog dialog(m_parent, options.title, startPath(options), qtFilter(options.filter));
+    QFileDialog dialog(owner(), options.title, startPath(options), qtFilter(options.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(options.defaultExtension);
     dialog.setOptions(dialogOptions(options));
@@ -78,9 +122,9 @@ void QtPrompter::warningSound()
     QApplication::beep();
 }
 
-void QtPrompter::openDocument(const QString& path)
+bool QtPrompter::openDocument(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(hostPath(path)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(hostPath(path)));
 }
 
 } // namespace vuziri

@@ -18,7 +18,14 @@ public:
     [[nodiscard]] QString openFileName(const FileDialogOptions& options) override;
     [[nodiscard]] QString saveFileName(const FileDialogOptions& options) override;
     void warningSound() override;
-    void openDocument(const QString& path) override;
+    [[nodiscard]] bool openDocument(const QString& path) override;
+
+    // The window a box opens over: the window the user works in (a dialog or
+    // a list editor kept on top, a test-taking window), else the modal
+    // dialog, else the main window. A box belonging to a window behind a
+    // dialog kept on top would open under that dialog and take the focus
+    // there, and the program would look frozen.
+    [[nodiscard]] QWidget* owner() const;
 
 private:
     QWidget* m_parent;

@@ -21,4 +21,17 @@ void keepOnScreen(QWidget& window)
                 QPoint(available.width() - frame.width(), available.height() - frame.height()) / 2);
 }
 
+void centreOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.isVisible() ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    window.adjustSize();
+    // Before the first showing the frame is not known: the window's own size.
+    const QSize size = window.frameGeometry().size();
+    const QRect available = screen->availableGeometry();
+    window.move(available.topLeft() +
+                QPoint(available.width() - size.width(), available.height() - size.height()) / 2);
+}
+
 } // namespace vuziri

@@ -8,4 +8,8 @@ namespace vuziri {
 // unplugged since) moves onto the primary screen, so it can be reached.
 void keepOnScreen(QWidget& window);
 
+// Moves a window to the centre of the screen it is on (the primary one when
+// not yet shown), with its frame when the window manager has drawn one.
+void centreOnScreen(QWidget& window);
+
 } // namespace vuziri

@@ -59,6 +59,8 @@ void TestStartup::answersBeforeAnyWindow_data()
                                            "VUZIRI_DRIVE_C"}
                             << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringList{"Vuziri 0."} << "";
+    QTest::newRow("unknown option")
+        << QStringList{"--verzio"} << 2 << QStringList() << "Ismeretlen kapcsoló: --verzio";
     QTest::newRow("no display") << QStringList() << 1 << QStringList() << "nincs kijelző";
     QTest::newRow("no display, with the sibling's arguments")
         << QStringList{"_velmoranew"} << 1 << QStringList() << "nincs kijelző";

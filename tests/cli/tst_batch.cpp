@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -148,6 +149,8 @@ private Q_SLOTS:
     void linkToAnExaminationIsNeverReplaced_data();
     void linkToAnExaminationIsNeverReplaced();
     void namesDifferingOnlyInCaseAreAnError();
+    void eachCommandHasItsOwnHelp_data();
+    void eachCommandHasItsOwnHelp();
     void failuresNameTheFileAndItsPurpose_data();
     void failuresNameTheFileAndItsPurpose();
     void checkFindsWhatTheProgramRefuses_data();
@@ -226,7 +229,7 @@ void TestBatch::commands_data()
     const QString kb01 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
     QTest::newRow("evaluate, one file missing")
         << QStringList{"evaluate", kb01, "c:\\nincs.szo"} << 1 << "  ismétlődő pozíciók: h, s, e, k"
-        << "c:\\nincs.szo: File not found"
+        << "c:\\nincs.szo: nincs ilyen fájl"
         << "";
     QTest::newRow("protocol into the html folder")
         << QStringList{"protocol", kb01} << 0 << "Elkészült: c:\\tarkon\\vuziri\\html\\kb01.htm"
@@ -266,9 +269,31 @@ void TestBatch::commands_data()
         << ""
         << "";
     QTest::newRow("export with names into a file")
-        << QStringList{"export", "--with-names", "-o", "c:\\kivonat.csv"} << 0 << ""
+        << QStringList{"export", "--with-names", "-o", "c:\\kivonat.csv"} << 0
+        << "Elkészült: c:\\kivonat.csv (CSV, 3 sor)"
         << ""
         << "kivonat.csv";
+    QTest::newRow("export to the standard output counts its rows")
+        << QStringList{"export"} << 0 << ""
+        << "Kivonat (CSV): 3 sor a szabványos kimenetre."
+        << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "vuziri-batch 0.1"
+                             << ""
+                             << "";
+    QTest::newRow("evaluate --json without a file")
+        << QStringList{"evaluate", "--json"} << 2 << ""
+        << "Hiányzik a vizsgálati fájl: legalább egy .szo fájlt meg kell adni.\n"
+           "Használat: vuziri-batch [--drive MAPPA] evaluate [--json] FÁJL..."
+        << "";
+    QTest::newRow("check with an unknown option") << QStringList{"check", "--mind"} << 2 << ""
+                                                  << "Ismeretlen kapcsoló: --mind"
+                                                  << "";
+    QTest::newRow("protocol of two files") << QStringList{"protocol", kb01, kb01} << 2 << ""
+                                           << "A protocol egyetlen vizsgálati fájlt vár"
+                                           << "";
+    QTest::newRow("-o without its value") << QStringList{"export", "-o"} << 2 << ""
+                                          << "A -o után meg kell adni a kimenetet"
+                                          << "";
     QTest::newRow("unknown command") << QStringList{"nyomtat"} << 2 << ""
                                      << "Ismeretlen parancs: nyomtat"
                                      << "";
@@ -287,7 +312,7 @@ void TestBatch::commands_data()
         << "";
     QTest::newRow("verify of a missing backup")
         << QStringList{"verify", "c:\\nincs.tar.zst"} << 1 << ""
-        << "nincs.tar.zst: File not found"
+        << "nincs.tar.zst: nincs ilyen fájl"
         << "";
     QTest::newRow("empty drive") << QStringList{"--drive", "", "index"} << 2 << ""
                                  << "A --drive mappája nem lehet üres."
@@ -380,7 +405,7 @@ void TestBatch::archiveNameThatIsNotUtf8IsRead()
                    fixture(QStringLiteral("protocol/kb01.szo")));
     const Run rebuilt = runBatch(drive, {"rebuild"});
     QCOMPARE(rebuilt.exitCode, 1); // only the reserved index.szo fails
-    QVERIFY2(!rebuilt.err.contains(QStringLiteral("File not found")), qPrintable(rebuilt.err));
+    QVERIFY2(!rebuilt.err.contains(QStringLiteral("nincs ilyen fájl")), qPrintable(rebuilt.err));
     QVERIFY(bytesFileExists(drive, "tarkon/vuziri/html/" + windowsName + ".htm"));
     QVERIFY(drive.readFile("tarkon/vuziri/html/000.htm").contains("<A HREF=b%E9la.htm "));
     const Run exported = runBatch(drive, {"export"});
@@ -457,6 +482,47 @@ void TestBatch::namesDifferingOnlyInCaseAreAnError()
     QVERIFY(run.out.contains("2 jegyzőkönyv elkészült, 1 fájl hibás."));
 }
 
+void TestBatch::eachCommandHasItsOwnHelp_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("synopsis");
+    QTest::addColumn<QString>("writes"); // a text of the "Ír:" part
+    const QString prefix = QStringLiteral("Használat: vuziri-batch [--drive MAPPA] ");
+    QTest::newRow("evaluate") << QStringList{"evaluate", "--help"}
+                              << prefix + "evaluate [--json] FÁJL..."
+                              << "Ír:     semmit";
+    QTest::newRow("protocol, -h before the name")
+        << QStringList{"-h", "protocol"} << prefix + "protocol FÁJL [-o KIMENET | -o -]"
+        << "Vizsgálati fájlt (.szo) soha nem ír felül.";
+    QTest::newRow("index") << QStringList{"index", "--help"} << prefix + "index"
+                           << "Ír:     c:\\tarkon\\vuziri\\html\\000.htm.";
+    QTest::newRow("rebuild") << QStringList{"rebuild", "--help"} << prefix + "rebuild"
+                             << "a 000.htm-et";
+    QTest::newRow("check") << QStringList{"check", "--help"} << prefix + "check FÁJL..."
+                           << "az alaptelepítést sem hozza létre";
+    QTest::newRow("export, with other arguments")
+        << QStringList{"export", "-o", "x.csv", "--help"}
+        << prefix + "export [--with-names] [--xlsx | --sav | --codebook] [-o KIMENET]"
+        << "Excel-munkafüzet";
+}
+
+void TestBatch::eachCommandHasItsOwnHelp()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, synopsis);
+    QFETCH(QString, writes);
+    TempDrive drive;
+    const Run run = runBatch(drive, args);
+    QCOMPARE(run.exitCode, 0);
+    const QString out = QString::fromUtf8(run.out);
+    QVERIFY2(out.startsWith(synopsis + QLatin1Char('\n')), qPrintable(out));
+    for (const QString& part : {QStringLiteral("\nOlvas:  "), QStringLiteral("\nKiír:   "),
+                                QStringLiteral("\nKilépési kód:\n  0  siker\n  1  "), writes})
+        QVERIFY2(out.contains(part), qPrintable(out));
+    QVERIFY(QDir(drive.root()).isEmpty()); // help lays out nothing
+    QVERIFY(run.err.isEmpty());
+}
+
 void TestBatch::failuresNameTheFileAndItsPurpose_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -465,7 +531,7 @@ void TestBatch::failuresNameTheFileAndItsPurpose_data()
     const QString kb01 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
     QTest::newRow("missing list of verified constellations")
         << QStringList{"protocol", kb01} << "remove font_kon.txt"
-        << "c:\\tarkon\\vuziri\\font_kon.txt: File not found (kellett a(z) kb01.szo "
+        << "c:\\tarkon\\vuziri\\font_kon.txt: nincs ilyen fájl (kellett a(z) kb01.szo "
            "jegyzőkönyvéhez)";
     QTest::newRow("output into a missing folder")
         << QStringList{"protocol", kb01, "-o", "c:\\nincs\\ki.htm"} << ""
@@ -475,9 +541,21 @@ void TestBatch::failuresNameTheFileAndItsPurpose_data()
         << "c:\\tarkon: ez egy mappa";
     QTest::newRow("export into a folder") << QStringList{"export", "-o", "c:\\tarkon"} << ""
                                           << "c:\\tarkon: ez egy mappa";
+    QTest::newRow("export where no file can be made")
+        << QStringList{"export", "-o", "/proc/kivonat.csv"} << ""
+        << "/proc/kivonat.csv: nem írható (a kivonat kimenete): a mappájában nem hozható létre "
+           "fájl";
+    QTest::newRow("protocol where no file can be made")
+        << QStringList{"protocol", kb01, "-o", "/proc/kb01.htm"} << ""
+        << "/proc/kb01.htm: nem írható (a jegyzőkönyv kimenete): a mappájában nem hozható létre "
+           "fájl";
+    for (const char* command : {"evaluate", "check", "protocol"}) {
+        QTest::addRow("%s of a folder", command) << QStringList{command, "c:\\tarkon"} << ""
+                                                 << "c:\\tarkon: ez egy mappa, nem vizsgálati fájl";
+    }
     QTest::newRow("unreadable page of the index")
         << QStringList{"index"} << "unreadable page"
-        << "c:\\tarkon\\vuziri\\html\\zaro.htm: File access denied (kellett az index (000.htm) "
+        << "c:\\tarkon\\vuziri\\html\\zaro.htm: nincs olvasási jog (kellett az index (000.htm) "
            "lapjához)";
 }
 
@@ -488,6 +566,9 @@ void TestBatch::failuresNameTheFileAndItsPurpose()
     QFETCH(QString, err);
     TempDrive drive;
     prepareArchive(drive);
+    if (args.contains(QStringLiteral("-o")) && args.last().startsWith(QStringLiteral("/proc/")) &&
+        !QFileInfo(QStringLiteral("/proc/self")).exists())
+        QSKIP("no /proc here");
     if (damage == QLatin1String("remove font_kon.txt"))
         QVERIFY(QFile::remove(drive.host("tarkon/vuziri/font_kon.txt")));
     if (damage == QLatin1String("unreadable page")) {
@@ -605,7 +686,7 @@ void TestBatch::fifoLiteraturePageCountsAsMissing()
     const Run run =
         runBatch(drive, {"protocol", QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo")});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(QStringLiteral("Cannot open file")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("nem nyitható meg: ")), qPrintable(run.err));
 }
 
 void TestBatch::workbookKeepsFormulaLikeTextsAsText()
@@ -828,19 +909,19 @@ void TestBatch::pdfFailuresNameTheFileAndLeaveNothingHalfWritten_data()
     QTest::addColumn<QStringList>("written"); // under the html folder
     const QString kb01 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
     const QString uj02 = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\uj02.szo");
-    QTest::newRow("no file") << QStringList{"pdf"} << "" << 2 << "Hibás paraméterek"
+    QTest::newRow("no file") << QStringList{"pdf"} << "" << 2 << "Használat: vuziri-batch"
                              << QStringList{};
     QTest::newRow("folder option without a folder")
-        << QStringList{"pdf", kb01, "-o"} << "" << 2 << "Hibás paraméterek" << QStringList{};
+        << QStringList{"pdf", kb01, "-o"} << "" << 2 << "Használat: vuziri-batch" << QStringList{};
     QTest::newRow("missing folder")
         << QStringList{"pdf", kb01, "-o", "c:\\nincs"} << "" << 1
         << "c:\\nincs: nincs ilyen mappa (a PDF-ek helye)" << QStringList{};
     QTest::newRow("missing examination beside a good one")
-        << QStringList{"pdf", "c:\\nincs.szo", uj02} << "" << 1 << "c:\\nincs.szo: File not found"
+        << QStringList{"pdf", "c:\\nincs.szo", uj02} << "" << 1 << "c:\\nincs.szo: nincs ilyen fájl"
         << QStringList{"uj02.pdf"};
     QTest::newRow("missing list of verified constellations")
         << QStringList{"pdf", kb01} << "remove font_kon.txt" << 1
-        << "c:\\tarkon\\vuziri\\font_kon.txt: File not found (kellett a(z) kb01.szo "
+        << "c:\\tarkon\\vuziri\\font_kon.txt: nincs ilyen fájl (kellett a(z) kb01.szo "
            "PDF-jegyzőkönyvéhez)"
         << QStringList{};
     QTest::newRow("empty code") << QStringList{"pdf", "c:\\tarkon\\vuziri\\archivum\\ures.szo"}

@@ -37,6 +37,15 @@ void TestCommandLine::readsTheSiblingsArguments_data()
     QTest::newRow("three arguments")
         << QStringList{"_velmora", "k.szo", "x"} << false << Action::None << "";
     QTest::newRow("_velmoranew=x") << QStringList{"_velmoranew=x"} << false << Action::None << "";
+    QTest::newRow("a plain file") << QStringList{"kb01.szo"} << true << Action::OpenFile
+                                  << "kb01.szo";
+    QTest::newRow("a plain logical path")
+        << QStringList{"c:\\tarkon\\vuziri\\archivum\\kb01.szo"} << true << Action::OpenFile
+        << "c:\\tarkon\\vuziri\\archivum\\kb01.szo";
+    QTest::newRow("_velmora in other case alone")
+        << QStringList{"_VELMORA"} << false << Action::None << "";
+    QTest::newRow("an option") << QStringList{"-x"} << false << Action::None << "";
+    QTest::newRow("empty") << QStringList{""} << false << Action::None << "";
 }
 
 void TestCommandLine::readsTheSiblingsArguments()

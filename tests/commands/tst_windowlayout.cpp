@@ -32,6 +32,8 @@ private Q_SLOTS:
     void unwritableFileNamesItself();
     void placesOnScreens_data();
     void placesOnScreens();
+    void restoresWithinScreenAndMinimum_data();
+    void restoresWithinScreenAndMinimum();
 };
 
 void TestWindowLayout::parses_data()
@@ -126,6 +128,37 @@ void TestWindowLayout::placesOnScreens()
     QFETCH(QList<QRect>, screens);
     QFETCH(QRect, placed);
     QCOMPARE(placeOnScreens(stored, screens, screens.constFirst()), placed);
+}
+
+void TestWindowLayout::restoresWithinScreenAndMinimum_data()
+{
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("placed");
+    constexpr int most = 2147483647;
+    QTest::newRow("designed size stays")
+        << QPoint(600, 40) << QSize(144, 212) << QRect(600, 40, 144, 212);
+    QTest::newRow("largest whole numbers: the screen")
+        << QPoint(0, 0) << QSize(most, most) << QRect(0, 0, 1920, 1080);
+    QTest::newRow("zero: the minimum") << QPoint(10, 20) << QSize(0, 0) << QRect(10, 20, 72, 106);
+    QTest::newRow("negative: the minimum")
+        << QPoint(10, 20) << QSize(-500, -500) << QRect(10, 20, 72, 106);
+    QTest::newRow("on the second screen: its size")
+        << QPoint(2000, 0) << QSize(most, 5000) << QRect(2000, 0, 1280, 1024);
+    QTest::newRow("largest position and size: onto the primary")
+        << QPoint(most, most) << QSize(most, most) << QRect(0, 0, 1920, 1080);
+    QTest::newRow("smallest position")
+        << QPoint(-most - 1, -most - 1) << QSize(144, 212) << QRect(0, 0, 144, 212);
+}
+
+void TestWindowLayout::restoresWithinScreenAndMinimum()
+{
+    QFETCH(QPoint, position);
+    QFETCH(QSize, size);
+    QFETCH(QRect, placed);
+    const QRect primary(0, 0, 1920, 1080);
+    const QList<QRect> screens = {primary, QRect(1920, 0, 1280, 1024)};
+    QCOMPARE(restoredPlace(position, size, CurrentPictureMinimum, screens, primary), placed);
 }
 
 QTEST_GUILESS_MAIN(TestWindowLayout)

@@ -1,7 +1,10 @@
 #include "entrywindows/choicetableswindow.h"
 #include "scoring/reactions.h"
 #include "support/entryfixture.h"
+#include "widgets/wholetextdelegate.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -48,6 +51,8 @@ private Q_SLOTS:
     void entryOnFirstDislikedGrid();
     void captionsBlinkBesideIncompleteTables();
     void widestReactionFitsItsCell();
+    void reactionsAreDrawnWhole_data();
+    void reactionsAreDrawnWhole();
 };
 
 void TestChoiceTablesWindow::creationClearsTheRecord()
@@ -164,7 +169,65 @@ void TestChoiceTablesWindow::widestReactionFitsItsCell()
     QCOMPARE(reactions->item(0, 6)->text(), QStringLiteral("+/-!"));
     const QRect cell = reactions->visualRect(reactions->model()->index(0, 6));
     QCOMPARE(QSize(reactions->columnWidth(6), reactions->rowHeight(0)), QSize(19, 15));
-    QVERIFY(reactions->fontMetrics().horizontalAdvance(QStringLiteral("+/-!")) < cell.width());
+    const auto* delegate = dynamic_cast<const WholeTextDelegate*>(reactions->itemDelegate());
+    QVERIFY(delegate != nullptr);
+    const QFont font = WholeTextDelegate::fittedFont(reactions->font(), {QStringLiteral("+/-!")},
+                                                     WholeTextDelegate::textRoom(cell).size());
+    QVERIFY(QFontMetricsF(font).horizontalAdvance(QStringLiteral("+/-!")) <= cell.width());
+}
+
+// With the default font the style's padding left 13 of the 19 pixels, and
+// every reaction of three or four characters showed as "…". Run at the
+// scale factors 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR, see CMakeLists.txt).
+void TestChoiceTablesWindow::reactionsAreDrawnWhole_data()
+{
+    QTest::addColumn<QString>("reaction");
+    for (const char* reaction : {"+/-!", "+/-", "+!!", "-!!", "+!", "-", "0"})
+        QTest::newRow(reaction) << QString::fromLatin1(reaction);
+}
+
+void TestChoiceTablesWindow::reactionsAreDrawnWhole()
+{
+    QFETCH(QString, reaction);
+    EntryFixture fixture;
+    fixture.windows->startSimplifiedEntry();
+    QTableWidget* reactions = fixture.windows->tables().grid(6);
+    QVERIFY(QTest::qWaitForWindowExposed(reactions->window()));
+    reactions->item(0, 3)->setText(reaction);
+    const QRect cell = reactions->visualRect(reactions->model()->index(0, 3));
+    const QRectF room = WholeTextDelegate::textRoom(cell);
+    QVERIFY(room.width() >= cell.width() - 1); // no padding taken off
+    const QStringList widest = {QStringLiteral("+/-!"), QStringLiteral("+!!"),
+                                QStringLiteral("-!!"), QStringLiteral("+/-")};
+    const QFont font = WholeTextDelegate::fittedFont(reactions->font(),
+                                                     widest + QStringList{reaction}, room.size());
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(reaction);
+    QVERIFY2(advance <= room.width(), qPrintable(QStringLiteral("%1 px of %2 px at %3 px font")
+                                                     .arg(advance)
+                                                     .arg(room.width())
+                                                     .arg(QFontInfo(font).pixelSize())));
+    QCOMPARE(WholeTextDelegate::squeeze(font, reaction, room.width()), 1.0);
+    QVERIFY(QFontInfo(font).pixelSize() >= WholeTextDelegate::minimumPixels);
+
+    // What is drawn: the ink of a text of three or four characters spans
+    // most of its width, where "…" would be a narrow row of dots.
+    if (reaction.size() < 3)
+        return;
+    const QImage image = reactions->viewport()->grab(cell).toImage();
+    const qreal dpr = image.devicePixelRatio();
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    QVERIFY(right >= left);
+    const qreal ink = (right - left + 1) / dpr;
+    QVERIFY2(ink >= 0.6 * advance && ink <= room.width() + 1,
+             qPrintable(QStringLiteral("ink %1 px, text %2 px").arg(ink).arg(advance)));
 }
 
 QTEST_MAIN(TestChoiceTablesWindow)

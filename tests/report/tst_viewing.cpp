@@ -5,6 +5,7 @@
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace vuziri;
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void currentProtocolByCode_data();
     void currentProtocolByCode();
     void allProtocolsOpenTheStartPage();
+    void pageWithoutBrowserIsNamedWithItsPlace_data();
+    void pageWithoutBrowserIsNamedWithItsPlace();
 };
 
 void TestViewing::currentProtocolByCode_data()
@@ -57,6 +60,51 @@ void TestViewing::allProtocolsOpenTheStartPage()
     showAllProtocols(prompter);
     QCOMPARE(prompter.openedDocuments,
              QStringList{QStringLiteral("c:\\tarkon\\vuziri\\html\\index.htm")});
+}
+
+void TestViewing::pageWithoutBrowserIsNamedWithItsPlace_data()
+{
+    QTest::addColumn<QString>("code"); // empty: the index
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<QString>("advice");
+    QTest::newRow("saved protocol, name in other case") << "KB01"
+                                                        << "c:\\tarkon\\vuziri\\html\\KB01.htm"
+                                                        << "tarkon/vuziri/html/kb01.htm"
+                                                        << "Nyissa meg kézzel egy böngészőben.";
+    QTest::newRow("protocol not saved yet") << "UJ02"
+                                            << "c:\\tarkon\\vuziri\\html\\UJ02.htm"
+                                            << "tarkon/vuziri/html/UJ02.htm"
+                                            << "Ez a fájl még nem létezik.";
+    QTest::newRow("index") << ""
+                           << "c:\\tarkon\\vuziri\\html\\index.htm"
+                           << "tarkon/vuziri/html/index.htm"
+                           << "Nyissa meg kézzel egy böngészőben.";
+}
+
+void TestViewing::pageWithoutBrowserIsNamedWithItsPlace()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, page);
+    QFETCH(QString, onDisk);
+    QFETCH(QString, advice);
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/html/kb01.htm"), "<HTML>\r\n");
+    drive.writeFile(QStringLiteral("tarkon/vuziri/html/index.htm"), "<HTML>\r\n");
+    ScriptedPrompter prompter;
+    prompter.browserStarts = false;
+    if (code.isEmpty()) {
+        showAllProtocols(prompter);
+    } else {
+        ExaminationSubject subject;
+        subject.setCode(code);
+        showCurrentProtocol(prompter, subject);
+    }
+    QCOMPARE(prompter.messages.size(), 1);
+    const QString message = prompter.messages.constFirst();
+    QVERIFY2(message.contains(page), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(drive.host(onDisk))), qPrintable(message));
+    QVERIFY2(message.endsWith(advice), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestViewing)

@@ -3,6 +3,7 @@
 #include "entrywindows/currentpicturewindow.h"
 #include "entrywindows/entrywindows.h"
 #include "entrywindows/markingwindow.h"
+#include "entrywindows/serieswindow.h"
 #include "platform/textfile.h"
 #include "shell/mainwindow.h"
 #include "shell/noteswindow.h"
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -93,7 +95,10 @@ private Q_SLOTS:
     void closingTheMainWindowQuitsWithTheNotesWindowOpen();
     void windowPlacesComeBackAsStored();
     void windowPlacesFollowTheWindows();
+    void storedSizesAreKeptToScreenAndMinimum_data();
+    void storedSizesAreKeptToScreenAndMinimum();
     void entryWindowsOpenClearOfTheMenuBar();
+    void minimizedEntryWindowsComeBackFromTheMenu();
     void unwritableProfileIsReportedAndTheProgramEnds();
     void notesStartWithOneEmptyLine();
 };
@@ -120,9 +125,12 @@ void TestProgramWindows::menusReadAsDesigned_data()
                                          "-",
                                          "&Kilép"};
     QTest::newRow("examination") << 1 << "Vizsgálat"
-                                 << QStringList{"&Szem. adatok", "&Tesztfelvétel",
-                                                "a &Vizsgálatvezető megjegyzései", "-",
-                                                "&Egyszerűsített bevitel"};
+                                 << QStringList{"&Szem. adatok",
+                                                "&Tesztfelvétel",
+                                                "a &Vizsgálatvezető megjegyzései",
+                                                "-",
+                                                "&Egyszerűsített bevitel",
+                                                "A tesztfelvétel &ablakainak előhozása"};
     QTest::newRow("settings") << 2 << "Beállítások" << QStringList{"jelszó"};
     QTest::newRow("help") << 3 << "&Súgó" << QStringList{"&Névjegy", "-", "&Vuziri-szakirodalom"};
 }
@@ -197,10 +205,11 @@ void TestProgramWindows::everyCommandIsReachedOnceTheGateOpens()
     program.type(installedPassword);
     for (QAction* item :
          {window.newAction, window.openAction, window.subjectDataAction,
-          window.pictureMarkingAction, window.simplifiedEntryAction, window.saveAction,
-          window.currentProtocolAction, window.allProtocolsAction, window.protocolPdfAction,
-          window.printProtocolAction, window.backupAction, window.exitAction, window.notesAction,
-          window.passwordAction, window.aboutAction, window.literatureAction})
+          window.pictureMarkingAction, window.simplifiedEntryAction, window.bringBackAction,
+          window.saveAction, window.currentProtocolAction, window.allProtocolsAction,
+          window.protocolPdfAction, window.printProtocolAction, window.backupAction,
+          window.exitAction, window.notesAction, window.passwordAction, window.aboutAction,
+          window.literatureAction})
         QVERIFY2(item->isEnabled(), qPrintable(item->text()));
 }
 
@@ -208,7 +217,7 @@ void TestProgramWindows::commandLines_data()
 {
     QTest::addColumn<QStringList>("arguments"); // "%1" stands for the drive folder
     QTest::addColumn<bool>("typed");            // the user types the password
-    QTest::addColumn<int>("messages");          // the first one is the empty box
+    QTest::addColumn<int>("messages");          // after "_velmora" the first one is the empty box
     QTest::addColumn<QStringList>("fault");     // what the second message names
     QTest::addColumn<int>("dialogs");
     QTest::addColumn<QString>("code");
@@ -231,6 +240,13 @@ void TestProgramWindows::commandLines_data()
                                   << QStringList{"nincs.szo", "File not found"} << 0 << "" << 0;
     QTest::newRow("a folder") << QStringList{"_velmora", "%1/tarkon"} << false << 2
                               << QStringList{"tarkon", "mappa"} << 0 << "" << 0;
+    QTest::newRow("a plain file, picture marking")
+        << QStringList{archived} << false << 0 << QStringList() << 0 << "KB01" << 1;
+    QTest::newRow("a plain host path, simplified entry")
+        << QStringList{"%1/egysz.szo"} << false << 0 << QStringList() << 0 << "EGY1" << 0;
+    QTest::newRow("a plain file that is missing")
+        << QStringList{"%1/nincs.szo"} << false << 1 << QStringList{"nincs.szo", "File not found"}
+        << 0 << "" << 0;
 }
 
 void TestProgramWindows::commandLines()
@@ -256,7 +272,7 @@ void TestProgramWindows::commandLines()
 
     QVERIFY(!program.main().isLocked());
     QCOMPARE(program.prompter.messages.size(), messages);
-    if (messages > 0)
+    if (messages > 0 && arguments.constFirst().startsWith(QStringLiteral("_velmora")))
         QCOMPARE(program.prompter.messages.constFirst(), QString());
     for (const QString& part : fault)
         QVERIFY2(program.prompter.messages.constLast().contains(part),
@@ -396,6 +412,39 @@ void TestProgramWindows::windowPlacesFollowTheWindows()
                 .contains(restarted.entryWindows().currentPicture().geometry()));
 }
 
+void TestProgramWindows::storedSizesAreKeptToScreenAndMinimum_data()
+{
+    QTest::addColumn<QByteArray>("size"); // width and height lines of the current picture
+    QTest::newRow("largest whole numbers") << QByteArray("2147483647\r\n2147483647\r\n");
+    QTest::newRow("zero") << QByteArray("0\r\n0\r\n");
+    QTest::newRow("negative") << QByteArray("-500\r\n-500\r\n");
+}
+
+void TestProgramWindows::storedSizesAreKeptToScreenAndMinimum()
+{
+    QFETCH(QByteArray, size);
+    Program program;
+    program.drive.writeFile(profilFile,
+                            "0\r\n0\r\n10\r\n30\r\n" + size + "12\r\n-3\r\n700\r\n5\r\n");
+    program.start();
+    const QWidget& currentPicture = program.windows->entryWindows().currentPicture();
+    const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY2(
+        currentPicture.width() <= screen.width() && currentPicture.height() <= screen.height(),
+        qPrintable(
+            QStringLiteral("%1 x %2").arg(currentPicture.width()).arg(currentPicture.height())));
+    QVERIFY(currentPicture.width() >= CurrentPictureMinimum.width());
+    QVERIFY(currentPicture.height() >= CurrentPictureMinimum.height());
+    program.prompter.setNextAnswer(true);
+    program.prompter.setNextAnswer(false);
+
+    QVERIFY(program.main().close());
+
+    const QStringList written = readLines(program.drive.host(profilFile));
+    QCOMPARE(written.at(4).toInt(), currentPicture.width());
+    QCOMPARE(written.at(5).toInt(), currentPicture.height());
+}
+
 void TestProgramWindows::entryWindowsOpenClearOfTheMenuBar()
 {
     Program program;
@@ -414,6 +463,39 @@ void TestProgramWindows::entryWindowsOpenClearOfTheMenuBar()
         for (QWidget* other : windows)
             QVERIFY(other == window || !other->frameGeometry().intersects(window->frameGeometry()));
     }
+}
+
+// A window manager minimizes a window together with the window it belongs
+// to: the test-taking windows must not belong to the main window.
+void TestProgramWindows::minimizedEntryWindowsComeBackFromTheMenu()
+{
+    Program program;
+    program.start();
+    program.type(installedPassword);
+    closeNextModal();
+    program.main().pictureMarkingAction->trigger();
+    EntryWindows& entry = program.windows->entryWindows();
+    const QList<QWidget*> windows{&entry.marking(), &entry.currentPicture(), &entry.tables(),
+                                  &entry.series()};
+    for (QWidget* window : windows) {
+        QVERIFY(window->isWindow());
+        QVERIFY2(window->parentWidget() == nullptr, qPrintable(window->windowTitle()));
+        const QWindow* handle = window->windowHandle();
+        QVERIFY(handle == nullptr || handle->transientParent() == nullptr);
+    }
+    entry.marking().setWindowState(Qt::WindowMinimized);
+    entry.currentPicture().setWindowState(Qt::WindowMinimized);
+    QVERIFY(program.main().isVisible());
+    QVERIFY(!program.main().isMinimized());
+
+    program.main().bringBackAction->trigger();
+
+    for (QWidget* window :
+         QList<QWidget*>{&entry.marking(), &entry.currentPicture(), &entry.tables()}) {
+        QVERIFY2(window->isVisible(), qPrintable(window->windowTitle()));
+        QVERIFY2(!window->isMinimized(), qPrintable(window->windowTitle()));
+    }
+    QVERIFY(!entry.series().isVisible()); // a window that was closed stays closed
 }
 
 void TestProgramWindows::unwritableProfileIsReportedAndTheProgramEnds()

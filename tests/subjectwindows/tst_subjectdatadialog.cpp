@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +77,9 @@ private Q_SLOTS:
     void unreadableListKeepsItsItems();
     void listEditorTakesInputWhileTheDialogIsModal();
     void cancelledPickerLeavesTheDateEmptyAndDoesNotReopen();
+    void ageFollowsBothDates_data();
+    void ageFollowsBothDates();
+    void opensCentredOnTheScreenBeforeItsOwner();
 
 private:
     std::unique_ptr<TempDrive> m_drive;
@@ -419,6 +423,87 @@ void TestSubjectDataDialog::newExamination()
     QCOMPARE(w.dialog.ageLabel->text(),
              QStringLiteral("A vsz. életkora a vizsgálat időpontjában: "));
     QCOMPARE(w.dialog.caption(), QStringLiteral("Vuziri személyi adatok"));
+}
+
+void TestSubjectDataDialog::ageFollowsBothDates_data()
+{
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("examination");
+    QTest::addColumn<QString>("age"); // after the label's text; empty: none shown
+    QTest::newRow("adult: years only") << "1990.03.05."
+                                       << "2024.03.04."
+                                       << "33 év";
+    QTest::newRow("on the birthday") << "1990.03.05."
+                                     << "2024.03.05."
+                                     << "34 év";
+    QTest::newRow("under 18: years and months") << "2008.11.20."
+                                                << "2024.03.05."
+                                                << "15 év 3 hónap";
+    QTest::newRow("17 years 11 months") << "2006.03.06."
+                                        << "2024.03.05."
+                                        << "17 év 11 hónap";
+    QTest::newRow("18 on the day") << "2006.03.05."
+                                   << "2024.03.05."
+                                   << "18 év";
+    QTest::newRow("day first") << "5.3.1990."
+                               << "2024. 03. 05."
+                               << "34 év";
+    QTest::newRow("birth date missing") << ""
+                                        << "2024.03.05."
+                                        << "";
+    QTest::newRow("examination date missing") << "1990.03.05."
+                                              << ""
+                                              << "";
+    QTest::newRow("unreadable") << "tavasszal"
+                                << "2024.03.05."
+                                << "";
+    QTest::newRow("examination before birth") << "2024.03.05."
+                                              << "1990.03.05."
+                                              << "";
+}
+
+void TestSubjectDataDialog::ageFollowsBothDates()
+{
+    QFETCH(QString, birth);
+    QFETCH(QString, examination);
+    QFETCH(QString, age);
+    Windows w;
+    const QString atStart = w.dialog.ageLabel->text();
+    w.dialog.birthDateEdit->setText(birth);
+    w.dialog.examinationDateEdit->setText(examination);
+    QCOMPARE(w.dialog.ageLabel->text(), age.isEmpty() ? atStart : atStart + u' ' + age);
+    w.dialog.prepareNewExamination();
+    const QString label = QStringLiteral("A vsz. életkora a vizsgálat időpontjában: ");
+    QCOMPARE(w.dialog.ageLabel->text(), label);
+    w.dialog.birthDateEdit->setText(birth);
+    w.dialog.examinationDateEdit->setText(examination);
+    QCOMPARE(w.dialog.ageLabel->text(), label + age);
+    w.dialog.examinationDateEdit->clear();
+    QCOMPARE(w.dialog.ageLabel->text(), label);
+}
+
+// With "_velmoranew" the dialog opens before the main window is shown: Qt
+// centred it over that window's unplaced geometry.
+void TestSubjectDataDialog::opensCentredOnTheScreenBeforeItsOwner()
+{
+    QWidget owner;
+    owner.resize(400, 300);
+    ScriptedPrompter prompter;
+    ExaminationSubject subject;
+    PickListEditor editor{prompter};
+    DatePicker picker;
+    SubjectDataDialog dialog{subject, prompter, editor, picker, &owner};
+    dialog.blinkTimer->stop();
+    QPoint centre;
+    QTimer::singleShot(0, &dialog, [&] {
+        centre = dialog.geometry().center();
+        dialog.codeEdit->setText(QStringLiteral("KB01"));
+        dialog.doneButton->click();
+    });
+    dialog.showModal();
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    QVERIFY2((centre - screen.center()).manhattanLength() < 40,
+             qPrintable(QStringLiteral("%1, %2").arg(centre.x()).arg(centre.y())));
 }
 
 void TestSubjectDataDialog::readingAFileShowsItsDataEvenWhenEqual()

@@ -17,7 +17,11 @@ public:
     QString openFileName(const FileDialogOptions& options) override;
     QString saveFileName(const FileDialogOptions& options) override;
     void warningSound() override { ++warningSounds; }
-    void openDocument(const QString& path) override { openedDocuments.append(path); }
+    bool openDocument(const QString& path) override
+    {
+        openedDocuments.append(path);
+        return browserStarts;
+    }
 
     void setNextAnswer(bool yes) { m_answers.push_back(yes); }
     void setNextFileName(const QString& path) { m_fileNames.push_back(path); }
@@ -27,6 +31,7 @@ public:
     QStringList openedDocuments;
     QList<FileDialogOptions> fileDialogs;
     int warningSounds = 0;
+    bool browserStarts = true;
 
 private:
     QString nextFileName(const FileDialogOptions& options);

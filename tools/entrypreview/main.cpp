@@ -42,7 +42,7 @@ public:
     QString openFileName(const FileDialogOptions&) override { return {}; }
     QString saveFileName(const FileDialogOptions&) override { return {}; }
     void warningSound() override { QTextStream(stderr) << "(hang)\n"; }
-    void openDocument(const QString&) override {}
+    bool openDocument(const QString&) override { return true; }
 };
 
 void save(QWidget& window, const QString& folder, const QString& name)
