@@ -6,6 +6,8 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config li
 packages+=(qt6-translations-l10n desktop-file-utils)
 # The tests read the exported workbook back.
 packages+=(unzip)
+# The archive window's cache: Qt SQL with its SQLite driver.
+packages+=(libqt6sql6-sqlite)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,8 +3,8 @@
 # folders use no Qt Widgets or Qt Gui header.
 #   cmake -DSOURCE_DIR=src -DQT_WIDGETS_HEADERS=dir;dir -P checklayers.cmake
 cmake_minimum_required(VERSION 3.22)
-set(model_folders platform subject choices scoring examination report commands)
-set(window_folders widgets entrywindows subjectwindows shell app)
+set(model_folders platform subject choices scoring examination report commands archive)
+set(window_folders widgets entrywindows subjectwindows archivewindows shell app)
 
 # The folders a file of `folder` may include, its own among them.
 function(allowed_folders folder out)
