@@ -35,6 +35,7 @@ int index(QStringList args, Streams& io);
 int rebuild(QStringList args, Streams& io);
 int check(QStringList args, Streams& io);
 int exportArchive(QStringList args, Streams& io);
+int find(QStringList args, Streams& io);
 
 // "file: message" on the error stream.
 void reportFailure(Streams& io, const QString& file, const QString& message);
