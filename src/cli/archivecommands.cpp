@@ -1,6 +1,10 @@
 #include "archive/archivecache.h"
 #include "archive/archivecatalog.h"
+#include "archive/comparison.h"
+#include "archive/forgetting.h"
 #include "cli/batch.h"
+#include "examination/savenames.h"
+#include "platform/fileerror.h"
 #include "platform/logicalpath.h"
 #include "platform/textfile.h"
 
@@ -80,6 +84,65 @@ int find(QStringList args, Streams& io)
     }
     writeRaw(io, bytes);
     return Success;
+}
+
+int compare(QStringList args, Streams& io)
+{
+    bool wrongUsage = false;
+    const bool csv = takeFlag(args, QStringLiteral("--csv"));
+    const std::optional<QString> output = takeOption(args, QStringLiteral("-o"), wrongUsage);
+    if (wrongUsage || args.isEmpty() || hasUnknownOption(args))
+        return WrongUsage;
+    const bool toStandardOutput = !output || *output == QLatin1String("-");
+    try {
+        if (!toStandardOutput)
+            checkOutputTarget(*output);
+        const Comparison comparison = CompareExaminations(args);
+        const QByteArray bytes =
+            csv ? ComparisonCsv(comparison) : encodeLines(ComparisonPageLines(comparison));
+        if (toStandardOutput)
+            writeRaw(io, bytes);
+        else
+            writeBytes(*output, bytes);
+    } catch (const FileError& error) {
+        io.err << failureLine(output.value_or(args.join(QLatin1Char(' '))), error,
+                              QStringLiteral("az összehasonlítás"))
+               << Qt::endl;
+        return Failure;
+    }
+    return Success;
+}
+
+int forget(QStringList args, Streams& io)
+{
+    const bool yes = takeFlag(args, QStringLiteral("--yes"));
+    if (args.isEmpty() || hasUnknownOption(args))
+        return WrongUsage;
+    QStringList files;
+    for (const QString& code : std::as_const(args))
+        files << DirectSavePath(code);
+    ForgetPlan plan;
+    try {
+        plan = PlanForgetting(files);
+    } catch (const FileError& error) {
+        io.err << QStringLiteral("Nincs ilyen vizsgálat: ") << error.file() << Qt::endl;
+        return Failure;
+    }
+    if (!yes) {
+        io.out << QStringLiteral("Törlendő (a --yes törli):") << '\n'
+               << plan.examinations.join(QLatin1Char('\n')) << '\n'
+               << plan.removalOrder().join(QLatin1Char('\n')) << '\n';
+        io.out.flush();
+        return Success;
+    }
+    const ForgetResult result = Forget(plan);
+    // The cache rows of the removed files go with the next sync.
+    ArchiveCatalog catalog(ArchiveFolder(), ArchiveCachePath());
+    (void)catalog.sync();
+    (result.complete() ? io.out : io.err) << result.report() << '\n';
+    io.out.flush();
+    io.err.flush();
+    return result.complete() ? Success : Failure;
 }
 
 } // namespace vuziri::batch

@@ -36,6 +36,8 @@ int rebuild(QStringList args, Streams& io);
 int check(QStringList args, Streams& io);
 int exportArchive(QStringList args, Streams& io);
 int find(QStringList args, Streams& io);
+int compare(QStringList args, Streams& io);
+int forget(QStringList args, Streams& io);
 
 // "file: message" on the error stream.
 void reportFailure(Streams& io, const QString& file, const QString& message);

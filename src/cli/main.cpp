@@ -26,6 +26,8 @@ const char* const usage =
     "  vuziri-batch [--drive MAPPA] check FÁJL...\n"
     "  vuziri-batch [--drive MAPPA] export [--with-names] [--xlsx] [-o KIMENET]\n"
     "  vuziri-batch [--drive MAPPA] find [--json] SZÖVEG...\n"
+    "  vuziri-batch [--drive MAPPA] compare FÁJL... [-o OLDAL | -o -] [--csv]\n"
+    "  vuziri-batch [--drive MAPPA] forget KÓD... [--yes]\n"
     "\n"
     "--drive MAPPA: a c: meghajtót helyettesítő mappa (alapértelmezés: VUZIRI_DRIVE_C,\n"
     "vagy ~/.local/share/vuziri/drive_c).\n";
@@ -39,7 +41,8 @@ const std::map<QString, Command>& commands()
         {QStringLiteral("evaluate"), b::evaluate}, {QStringLiteral("protocol"), b::protocol},
         {QStringLiteral("index"), b::index},       {QStringLiteral("rebuild"), b::rebuild},
         {QStringLiteral("check"), b::check},       {QStringLiteral("export"), b::exportArchive},
-        {QStringLiteral("find"), b::find},
+        {QStringLiteral("find"), b::find},         {QStringLiteral("compare"), b::compare},
+        {QStringLiteral("forget"), b::forget},
     };
     return table;
 }
