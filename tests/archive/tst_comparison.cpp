@@ -130,7 +130,9 @@ void TestComparison::pageAndCsv()
     (void)encodeLines(lines); // throws when Windows-1250 cannot hold it
 
     const QByteArray bytes = ComparisonCsv(comparison);
-    QVERIFY(bytes.startsWith("\xEF\xBB\xBFk\xC3\xB3d,KE01,KE02,NA01\r\n"));
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
+                             "k\xC3\xB3"
+                             "d,KE01,KE02,NA01\r\n"));
     const QString csv = QString::fromUtf8(bytes);
     QVERIFY2(csv.contains("név,Kovács Éva <b>,Kovács Éva <b>,'=Nagy Anna\r\n"), qPrintable(csv));
     // The program's signs stay as they are.

@@ -73,6 +73,10 @@ private Q_SLOTS:
     void findJson();
     void findListsByteNamesAsBytes();
     void findWithoutArchiveFails();
+    void compareOutputs_data();
+    void compareOutputs();
+    void forgetListsThenRemoves();
+    void forgetUnknownCodeRemovesNothing();
 };
 
 void TestArchiveCommands::findMatches_data()
@@ -150,6 +154,70 @@ void TestArchiveCommands::findWithoutArchiveFails()
     const Run run = runBatch(drive, {"find", "x"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("archivum"), qPrintable(run.err));
+}
+
+void TestArchiveCommands::compareOutputs_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("page to the output") << QStringList{} << QByteArray("<HTML>\r\n") << 0;
+    QTest::newRow("csv") << QStringList{"--csv"} << QByteArray("\xEF\xBB\xBF") << 0;
+    QTest::newRow("page to a file") << QStringList{"-o", "PAGE"} << QByteArray() << 0;
+    QTest::newRow("never over an examination")
+        << QStringList{"-o", "EXAMINATION"} << QByteArray() << 1;
+}
+
+void TestArchiveCommands::compareOutputs()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, start);
+    QFETCH(int, exitCode);
+    TempDrive drive;
+    drive.install();
+    writePeople(drive);
+    const QString page = drive.root() + "/cmp.htm";
+    options.replaceInStrings("EXAMINATION", drive.host(archive + "na01.szo"));
+    options.replaceInStrings("PAGE", page);
+    const QByteArray na01 = drive.readFile(archive + "na01.szo");
+    const Run run = runBatch(drive, QStringList{"compare", drive.host(archive + "ke02.szo"),
+                                                "c:\\tarkon\\vuziri\\archivum\\ke01.szo"} +
+                                        options);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(run.out.startsWith(start));
+    if (options.contains(page))
+        QVERIFY(QFile(page).size() > 0);
+    QCOMPARE(drive.readFile(archive + "na01.szo"), na01);
+}
+
+void TestArchiveCommands::forgetListsThenRemoves()
+{
+    TempDrive drive;
+    drive.install();
+    writePeople(drive);
+    const Run dry = runBatch(drive, {"forget", "ke01", "KE02"});
+    QCOMPARE(dry.exitCode, 0);
+    QVERIFY2(dry.out.contains("KE01 Kovács Éva (ke01.szo)"), dry.out.constData());
+    QVERIFY(QFile::exists(drive.host(archive + "ke01.szo")));
+
+    const Run removed = runBatch(drive, {"forget", "ke01", "KE02", "--yes"});
+    QCOMPARE(removed.exitCode, 0);
+    QVERIFY(removed.out.contains("Törölve:"));
+    QVERIFY(!QFile::exists(drive.host(archive + "ke01.szo")));
+    QVERIFY(!QFile::exists(drive.host(archive + "ke02.szo")));
+    const Run after = runBatch(drive, {"find"});
+    QCOMPARE(outputLines(after).size(), 1);
+}
+
+void TestArchiveCommands::forgetUnknownCodeRemovesNothing()
+{
+    TempDrive drive;
+    drive.install();
+    writePeople(drive);
+    const Run run = runBatch(drive, {"forget", "ke01", "nincs", "--yes"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("nincs.szo"), qPrintable(run.err));
+    QVERIFY(QFile::exists(drive.host(archive + "ke01.szo")));
 }
 
 QTEST_GUILESS_MAIN(TestArchiveCommands)
