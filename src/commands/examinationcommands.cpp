@@ -38,6 +38,11 @@ void ExaminationCommands::OpenItemClick()
     const QString path = m_prompter.openFileName(options);
     if (path.isEmpty())
         return;
+    openExamination(path);
+}
+
+void ExaminationCommands::openExamination(const QString& path)
+{
     LoadExamination(path, m_subject, m_record);
     m_dialog.showModal();
     followPictureMarking();
