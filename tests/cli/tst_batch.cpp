@@ -1,6 +1,7 @@
 #include "support/minilibrary.h"
 
 #include "platform/textfile.h"
+#include "support/golden.h"
 #include "support/tempdrive.h"
 
 #include <QDir>
@@ -196,7 +197,7 @@ void TestBatch::protocolToStandardOutputIsTheSavedPage()
     prepareArchive(drive);
     const Run run = runBatch(drive, {"protocol", drive.host(archive + "kb01.szo"), "-o", "-"});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, fixture(QStringLiteral("protocol/kb01.htm")));
+    compareWithGolden(run.out, QStringLiteral("protocol/kb01.htm"));
     QVERIFY(!QFile::exists(drive.host("tarkon/vuziri/html/kb01.htm")));
     QVERIFY(!QFile::exists(drive.host("tarkon/vuziri/html/000.htm")));
 }

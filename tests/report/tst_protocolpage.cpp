@@ -2,6 +2,7 @@
 #include "platform/textfile.h"
 #include "report/protocolpage.h"
 #include "support/examinations.h"
+#include "support/golden.h"
 #include "support/minilibrary.h"
 #include "support/tempdrive.h"
 
@@ -13,20 +14,6 @@ using namespace vuziri::testing;
 namespace {
 
 const QString page = QStringLiteral("c:\\tarkon\\vuziri\\html\\kb01.htm");
-
-void compareLines(const QByteArray& actual, const QByteArray& expected)
-{
-    const QStringList actualLines = splitLines(decodeWindows1250(actual));
-    const QStringList expectedLines = splitLines(decodeWindows1250(expected));
-    for (qsizetype i = 0; i < std::min(actualLines.size(), expectedLines.size()); ++i) {
-        if (actualLines.at(i) != expectedLines.at(i))
-            QFAIL(qPrintable(QStringLiteral("line %1:\n  got      %2\n  expected %3")
-                                 .arg(i + 1)
-                                 .arg(actualLines.at(i), expectedLines.at(i))));
-    }
-    QCOMPARE(actualLines.size(), expectedLines.size());
-    QCOMPARE(actual, expected); // line ends and encoding
-}
 
 } // namespace
 
@@ -63,7 +50,7 @@ void TestProtocolPage::goldenPages()
     else
         openExamination(fixturePath(examination), open);
     WriteProtocolPage(page, open.subject, open.record);
-    compareLines(drive.readFile(QStringLiteral("tarkon/vuziri/html/kb01.htm")), fixture(golden));
+    compareWithGolden(drive.readFile(QStringLiteral("tarkon/vuziri/html/kb01.htm")), golden);
 }
 
 void TestProtocolPage::missingInputStopsAndKeepsTheEarlierPage_data()
