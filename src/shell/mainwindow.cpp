@@ -23,6 +23,7 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent)
     for (QMenu* menu : {fileMenu, examinationMenu, settingsMenu, helpMenu})
         menu->menuAction()->setEnabled(false);
     OpenItem->setEnabled(false);
+    ArchiveItem->setEnabled(false);
     connect(Edit1, &QLineEdit::textChanged, this, &TSDIAppForm::Edit1Change);
     Edit1->setFocus();
 }
@@ -62,6 +63,7 @@ void TSDIAppForm::buildFileMenu()
     NewItem = fileMenu->addAction(QStringLiteral("Új &2-profilos vizsgálat"));
     fileMenu->addSeparator();
     OpenItem = fileMenu->addAction(QStringLiteral("&Megnyitás"));
+    ArchiveItem = fileMenu->addAction(QStringLiteral("&Archívum..."));
     fileMenu->addSeparator();
     SaveItem = fileMenu->addAction(QStringLiteral("M&entés"));
     SaveItem->setToolTip(QStringLiteral("fájlba írja a vizsgálatot"));
@@ -115,6 +117,7 @@ void TSDIAppForm::unlock()
     for (QMenu* menu : {fileMenu, examinationMenu, settingsMenu, helpMenu})
         menu->menuAction()->setEnabled(true);
     OpenItem->setEnabled(true);
+    ArchiveItem->setEnabled(true);
 }
 
 void TSDIAppForm::ExitItemClick()

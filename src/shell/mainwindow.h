@@ -41,6 +41,7 @@ public:
     QMenu* printMenu;
     QAction* NewItem;
     QAction* OpenItem;
+    QAction* ArchiveItem;
     QAction* SaveItem;
     QAction* bngszvel1;
     QAction* azsszesVuzirijegyzknyvet1;

@@ -1,11 +1,14 @@
 #include "shell/programwindows.h"
 
+#include "archive/archivecache.h"
+#include "archivewindows/archivewindow.h"
 #include "commands/exitquestions.h"
 #include "entrywindows/choicetableswindow.h"
 #include "entrywindows/currentpicturewindow.h"
 #include "entrywindows/entrywindows.h"
 #include "entrywindows/markingwindow.h"
 #include "platform/commandguard.h"
+#include "platform/logicalpath.h"
 #include "platform/prompter.h"
 #include "report/viewing.h"
 #include "shell/aboutbox.h"
@@ -82,6 +85,7 @@ void ProgramWindows::createWindows()
     m_forbiddenName = new TTiltott(m_main.get());
     m_about = new TAboutBox(m_main.get());
     m_passwordDialog = new TPwForm(m_password, m_prompter, m_main.get());
+    m_archive = new ArchiveWindow(m_prompter, ArchiveFolder(), ArchiveCachePath(), m_main.get());
 }
 
 void ProgramWindows::connectWindows()
@@ -94,6 +98,9 @@ void ProgramWindows::connectWindows()
         marking.RefreshMarkers();
     }});
     connect(m_subjectDialog, &TSzemAd::captionChanged, m_main.get(), &QWidget::setWindowTitle);
+    m_archive->setOpenExamination([this](const QString& path) {
+        return runGuarded(m_prompter, [this, &path] { m_commands.openExamination(path); });
+    });
 }
 
 void ProgramWindows::connectGuarded(QAction* item, std::function<void()> command)
@@ -106,7 +113,16 @@ void ProgramWindows::connectFileMenu()
 {
     connectGuarded(m_main->NewItem, [this] { m_commands.jktprofilosvizsglat1Click(); });
     connectGuarded(m_main->OpenItem, [this] { m_commands.OpenItemClick(); });
-    connectGuarded(m_main->SaveItem, [this] { (void)m_saver.SaveItemClick(); });
+    connectGuarded(m_main->ArchiveItem, [this] {
+        m_archive->show();
+        m_archive->raise();
+        m_archive->activateWindow();
+    });
+    connectGuarded(m_main->SaveItem, [this] {
+        // A hidden archive window catches up when it is shown.
+        if (m_saver.SaveItemClick() == SaveOutcome::Saved && m_archive->isVisible())
+            m_archive->refresh();
+    });
     connectGuarded(m_main->bngszvel1, [this] { bngszvel1Click(m_prompter, m_subject); });
     connectGuarded(m_main->azsszesVuzirijegyzknyvet1,
                    [this] { azsszesVuzirijegyzknyvet1Click(m_prompter); });

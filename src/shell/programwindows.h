@@ -17,6 +17,7 @@ class QWidget;
 
 namespace vuziri {
 
+class ArchiveWindow;
 class EntryWindows;
 class Prompter;
 class TAboutBox;
@@ -48,6 +49,7 @@ public:
     [[nodiscard]] Tiii& infoBox() { return *m_info; }
     [[nodiscard]] TAboutBox& aboutBox() { return *m_about; }
     [[nodiscard]] TPwForm& passwordDialog() { return *m_passwordDialog; }
+    [[nodiscard]] ArchiveWindow& archiveWindow() { return *m_archive; }
     [[nodiscard]] TTiltott& forbiddenNameBox() { return *m_forbiddenName; }
     [[nodiscard]] TSzemAd& subjectDialog() { return *m_subjectDialog; }
     [[nodiscard]] TVV_lista& listEditor() { return *m_listEditor; }
@@ -94,6 +96,7 @@ private:
     TTiltott* m_forbiddenName = nullptr;
     TAboutBox* m_about = nullptr;
     TPwForm* m_passwordDialog = nullptr;
+    ArchiveWindow* m_archive = nullptr;
     ExaminationSaver m_saver;
     ExaminationCommands m_commands;
     CommandLine m_commandLine{{}};

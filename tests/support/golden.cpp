@@ -12,7 +12,8 @@ namespace {
 void updateGolden(const QByteArray& actual, const QString& relative)
 {
     QFile file(fixturePath(relative));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(actual) != actual.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(actual) != actual.size())
         QFAIL(qPrintable(QStringLiteral("cannot write the golden file %1").arg(file.fileName())));
     qWarning("golden file updated: %s", qPrintable(relative));
 }
