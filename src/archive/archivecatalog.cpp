@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -146,27 +147,30 @@ SyncReport ArchiveCatalog::sync()
         listed[std::size_t(i)] = {names.at(i),
                                   fileStamp(m_hostFolder + QLatin1Char('/') + names.at(i))};
 
-    QHash<QString, const ArchiveRow*> known;
+    QHash<QString, int> known;
     known.reserve(qsizetype(m_rows.size()));
-    for (const ArchiveRow& row : m_rows)
-        known.insert(row.entry.fileName, &row);
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        known.insert(m_rows[i].entry.fileName, int(i));
     QHash<QString, ArchiveEntry> cached;
     if (m_cache && !m_cacheLoaded) {
         cached = m_cache->load();
         m_cacheLoaded = true;
     }
 
+    // Where each listed file's row comes from: the rows in memory (index),
+    // the cache, or a fresh reading.
+    std::vector<int> kept;
     std::vector<ArchiveRow> rows;
-    rows.reserve(listed.size());
     std::vector<ArchiveEntry> toRead;
-    QStringList present;
+    QSet<QString> present;
+    present.reserve(names.size());
     for (const Listed& file : listed) {
         if (!file.stamp)
             continue; // gone between the listing and the stat
-        present << file.name;
-        if (const ArchiveRow* row = known.value(file.name);
-            row && row->entry.stamp == *file.stamp) {
-            rows.push_back(*row);
+        present.insert(file.name);
+        if (const int index = known.value(file.name, -1);
+            index >= 0 && m_rows[std::size_t(index)].entry.stamp == *file.stamp) {
+            kept.push_back(index);
             continue;
         }
         const auto hit = cached.constFind(file.name);
@@ -179,33 +183,40 @@ SyncReport ArchiveCatalog::sync()
         pending.stamp = *file.stamp;
         toRead.push_back(std::move(pending));
     }
+    QStringList removed;
+    for (const ArchiveRow& row : m_rows) {
+        if (!present.contains(row.entry.fileName))
+            removed << row.entry.fileName;
+    }
+    for (auto it = cached.constBegin(); it != cached.constEnd(); ++it) {
+        if (!present.contains(it.key()))
+            removed << it.key();
+    }
+    report.files = int(present.size());
+    report.removed = int(removed.size());
+    // Nothing changed: the rows, their order and the cache stay as they are.
+    if (rows.empty() && toRead.empty() && removed.isEmpty() && kept.size() == m_rows.size())
+        return report;
+
     const QString folder = m_hostFolder;
     std::vector<ArchiveRow> fresh = QtConcurrent::blockingMapped<std::vector<ArchiveRow>>(
         toRead, [folder](const ArchiveEntry& pending) {
             return makeArchiveRow(readArchiveEntry(folder, pending.fileName, pending.stamp));
         });
     QList<ArchiveEntry> changed;
-    for (ArchiveRow& row : fresh) {
+    changed.reserve(qsizetype(fresh.size()));
+    for (const ArchiveRow& row : fresh)
         changed << row.entry;
-        rows.push_back(std::move(row));
-    }
-
-    QStringList removed;
-    const QSet<QString> presentSet(present.begin(), present.end());
-    for (const ArchiveRow& row : m_rows) {
-        if (!presentSet.contains(row.entry.fileName))
-            removed << row.entry.fileName;
-    }
-    for (auto it = cached.constBegin(); it != cached.constEnd(); ++it) {
-        if (!presentSet.contains(it.key()))
-            removed << it.key();
-    }
     if (m_cache)
         (void)m_cache->store(changed, removed);
 
-    report.files = int(rows.size());
     report.read = int(fresh.size());
-    report.removed = int(removed.size());
+    rows.reserve(rows.size() + kept.size() + fresh.size());
+    for (const int index : kept)
+        rows.push_back(std::move(m_rows[std::size_t(index)]));
+    for (ArchiveRow& row : fresh)
+        rows.push_back(std::move(row));
+    report.files = int(rows.size());
     m_rows = std::move(rows);
     resort();
     return report;

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <array>
+
 namespace vuziri {
 namespace {
 
@@ -34,18 +36,48 @@ QString canonicalDatePrefix(const QString& word)
     return form;
 }
 
-} // namespace
-
-QString foldText(const QString& text)
+// The folded form of every character up to U+017F (all that Windows-1250
+// holds but a few punctuation marks), worked out once: decomposing each text
+// of tens of thousands of rows would cost more than the rest of the sync.
+const std::array<char16_t, 0x180>& foldTable()
 {
-    if (isAscii(text))
-        return text.toLower();
+    static const std::array<char16_t, 0x180> table = [] {
+        std::array<char16_t, 0x180> folded{};
+        for (char16_t c = 0; c < 0x180; ++c) {
+            const QString base = QString(QChar(c)).normalized(QString::NormalizationForm_D);
+            const QChar first = base.isEmpty() ? QChar(c) : base.front();
+            folded[c] = first.toCaseFolded().unicode();
+        }
+        return folded;
+    }();
+    return table;
+}
+
+QString foldSlowly(const QString& text)
+{
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QString folded;
     folded.reserve(decomposed.size());
     for (const QChar c : decomposed) {
         if (c.category() != QChar::Mark_NonSpacing)
             folded += c.toCaseFolded();
+    }
+    return folded;
+}
+
+} // namespace
+
+QString foldText(const QString& text)
+{
+    if (isAscii(text))
+        return text.toLower();
+    const auto& table = foldTable();
+    QString folded(text.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (const QChar c : text) {
+        if (c.unicode() >= table.size())
+            return foldSlowly(text);
+        *out++ = QChar(table[c.unicode()]);
     }
     return folded;
 }

@@ -26,8 +26,8 @@ namespace {
 
 // Widths that fit the usual texts, set once: measuring the contents of tens
 // of thousands of rows would cost more than the search.
-constexpr std::array<int, ArchiveColumnCount> columnWidths = {80,  170, 45,  95, 95,  50, 120,
-                                                              130, 120, 140, 55, 120, 260};
+constexpr std::array<int, ArchiveColumnCount> columnWidths = {80,  170, 45,  100, 135, 60, 120,
+                                                              130, 120, 170, 60,  120, 300};
 
 } // namespace
 

@@ -27,6 +27,7 @@ ComparisonWindow::ComparisonWindow(Prompter& prompter, QWidget* parent)
     valueTable = new QTableWidget(this);
     valueTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     valueTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    valueTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     profileStrips = new ProfileStrips;
     auto* strips = new QScrollArea(this);
     strips->setWidget(profileStrips);

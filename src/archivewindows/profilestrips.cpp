@@ -5,8 +5,8 @@
 namespace vuziri {
 namespace {
 
-constexpr int Square = 7;
-constexpr int Step = Square + 2;
+constexpr int Square = 8;
+constexpr int Step = Square + 4;
 constexpr int MaxMarks = SeriesCount; // a factor has one picture per series
 constexpr int ProfileWidth = FactorCount * Step;
 constexpr int ProfileGap = 14;
