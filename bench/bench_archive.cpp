@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -45,6 +46,27 @@ double msSince(const QElapsedTimer& timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
 }
+
+// CPU time of the whole process: on a shared machine the wall clock also
+// counts the time other programs held the cores.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+struct Stopwatch {
+    QElapsedTimer wall;
+    double cpuStart = cpuMs();
+    Stopwatch() { wall.start(); }
+    [[nodiscard]] QByteArray text() const
+    {
+        return QByteArrayLiteral("%1 ms (CPU %2 ms)")
+            .replace("%1", QByteArray::number(msSince(wall), 'f', 1))
+            .replace("%2", QByteArray::number(cpuMs() - cpuStart, 'f', 1));
+    }
+};
 
 QStringList choiceLines()
 {
@@ -79,10 +101,9 @@ void writeArchive(int count)
 }
 
 // Every file read whole with fopen and fread, as a baseline.
-double plainStdioRead(const QString& folder, const QStringList& names)
+QByteArray plainStdioRead(const QString& folder, const QStringList& names)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const Stopwatch timer;
     std::vector<char> buffer(1 << 16);
     std::size_t total = 0;
     for (const QString& name : names) {
@@ -95,7 +116,7 @@ double plainStdioRead(const QString& folder, const QStringList& names)
     }
     if (total == 0)
         std::printf("(nothing read)\n");
-    return msSince(timer);
+    return timer.text();
 }
 
 double median(std::vector<double> values)
@@ -108,18 +129,19 @@ void measureKeystrokes(ArchiveWindow& window, const char* goalText)
 {
     window.searchEdit->clear();
     std::vector<double> times;
-    const QString typed = QStringLiteral("kovacs eva 2015");
+    std::vector<double> cpuTimes;
+    const QString typed = QStringLiteral("kovacs eva 2010");
     for (const QChar c : typed) {
-        QElapsedTimer timer;
-        timer.start();
+        const Stopwatch timer;
         QTest::keyClick(window.searchEdit, c.toLatin1());
         window.table->viewport()->repaint();
-        times.push_back(msSince(timer));
+        times.push_back(msSince(timer.wall));
+        cpuTimes.push_back(cpuMs() - timer.cpuStart);
     }
-    std::printf("keystroke to repainted table: median %.2f ms, slowest %.2f ms (goal %s); %d rows "
-                "match \"%s\"\n",
-                median(times), *std::max_element(times.begin(), times.end()), goalText,
-                window.model().rowCount(), qPrintable(typed));
+    std::printf("keystroke to repainted table: median %.2f ms (CPU %.2f ms), slowest %.2f ms (goal "
+                "%s); %d rows match \"%s\"\n",
+                median(times), median(cpuTimes), *std::max_element(times.begin(), times.end()),
+                goalText, window.model().rowCount(), qPrintable(typed));
 }
 
 } // namespace
@@ -139,52 +161,45 @@ int main(int argc, char* argv[])
 
     const QString folder = hostPath(ArchiveFolder());
     const QStringList names = listFolder(folder, QStringLiteral("*.szo"));
-    const double stdioMs = plainStdioRead(folder, names);
-    double firstMs = 0;
+    const QByteArray stdio = plainStdioRead(folder, names);
     {
         ArchiveCatalog catalog(ArchiveFolder(), ArchiveCachePath());
-        QElapsedTimer timer;
-        timer.start();
+        const Stopwatch first;
         const SyncReport report = catalog.sync();
-        firstMs = msSince(timer);
-        std::printf("first sync into an empty cache: %.0f ms (goal < 2000 ms at 10,000), %d read; "
-                    "plain stdio reading of the same files: %.0f ms (ratio %.1f)\n",
-                    firstMs, report.read, stdioMs, firstMs / stdioMs);
-        timer.restart();
-        const SyncReport again = catalog.sync();
-        std::printf(
-            "sync with nothing changed (the window open): %.1f ms (goal < 100 ms), %d read\n",
-            msSince(timer), again.read);
+        std::printf("first sync into an empty cache: %s (goal < 2000 ms at 10,000), %d read; "
+                    "plain stdio reading of the same files: %s\n",
+                    first.text().constData(), report.read, stdio.constData());
+        const Stopwatch again;
+        const SyncReport unchanged = catalog.sync();
+        std::printf("sync with nothing changed (the window open): %s (goal < 100 ms), %d read\n",
+                    again.text().constData(), unchanged.read);
     }
     {
         ArchiveCatalog catalog(ArchiveFolder(), ArchiveCachePath());
-        QElapsedTimer timer;
-        timer.start();
+        const Stopwatch fromCache;
         const SyncReport report = catalog.sync();
-        std::printf("sync with nothing changed from the cache (a new program): %.1f ms, %d read\n",
-                    msSince(timer), report.read);
+        std::printf("sync with nothing changed from the cache (a new program): %s, %d read\n",
+                    fromCache.text().constData(), report.read);
     }
 
     SilentPrompter prompter;
-    QElapsedTimer shown;
-    shown.start();
+    const Stopwatch shown;
     ArchiveWindow window(prompter, ArchiveFolder(), ArchiveCachePath());
     window.show();
     window.repaint();
     QApplication::processEvents();
-    std::printf("window shown (created, synced from the cache, painted): %.0f ms (goal < 300 ms)\n",
-                msSince(shown));
+    std::printf("window shown (created, synced from the cache, painted): %s (goal < 300 ms)\n",
+                shown.text().constData());
     measureKeystrokes(window, count > 20000 ? "< 50 ms" : "< 16 ms");
 
     QStringList ten;
     for (int i = 0; i < 10; ++i)
         ten << ArchiveFolder() + names.at(i * (names.size() / 10));
-    QElapsedTimer compared;
-    compared.start();
+    const Stopwatch compared;
     window.comparisonWindow->showComparison(CompareExaminations(ten));
     window.comparisonWindow->repaint();
     QApplication::processEvents();
-    std::printf("comparison of 10 examinations shown: %.0f ms (goal < 200 ms)\n",
-                msSince(compared));
+    std::printf("comparison of 10 examinations shown: %s (goal < 200 ms)\n",
+                compared.text().constData());
     return 0;
 }
