@@ -17,6 +17,8 @@ packages+=(fonts-dejavu-core poppler-utils)
 # The test of the real program under an X server with a window manager;
 # imagemagick takes its screenshots when asked for.
 packages+=(xvfb openbox xdotool x11-utils imagemagick)
+# The archive window's cache: Qt SQL with its SQLite driver.
+packages+=(libqt6sql6-sqlite)
 if [ "${1:-}" = "--package" ]; then
     packages=(dpkg-dev fakeroot lintian file)
 fi

@@ -53,6 +53,9 @@ int backup(QStringList args, Streams& io);
 int verify(QStringList args, Streams& io);
 int restore(QStringList args, Streams& io);
 int pdf(QStringList args, Streams& io);
+int find(QStringList args, Streams& io);
+int compare(QStringList args, Streams& io);
+int forget(QStringList args, Streams& io);
 
 // "file: reason" on the error stream.
 void reportFailure(Streams& io, const QString& file, const FileError& error);

@@ -85,6 +85,35 @@ const std::map<QString, Help>& helps()
           "        kimenetre írva a kivonatot, a sorok számát pedig a hibakimenetre.\n",
           "egy vizsgálati fájl nem olvasható (a többi bekerül), vagy a kimenet nem\n"
           "     írható"}},
+        {QStringLiteral("find"),
+         {"find [--json] SZÖVEG...",
+          "Megkeresi azokat a vizsgálatokat, amelyeknek adatai a SZÖVEG minden szavát\n"
+          "tartalmazzák, bármelyik mezőben és bármilyen sorrendben, kis- és nagybetűtől,\n"
+          "ékezettől függetlenül; a dátum \"2003.07.09\", \"2003.7.9.\" vagy \"2003\" alakban.\n"
+          "\n"
+          "Olvas:  c:\\tarkon\\vuziri\\archivum\\*.szo, az archívum gyorsítótárán át.\n"
+          "Ír:     a gyorsítótárat (archivum.db), ha a fájlok változtak.\n"
+          "Kiír:   találatonként egy tabulátorral tagolt sort; --json esetén egy sor JSON-t.\n",
+          "az archívum nem olvasható"}},
+        {QStringLiteral("compare"),
+         {"compare FÁJL... [-o OLDAL | -o -] [--csv]",
+          "Egy személy vizsgálatai egymás mellett, időrendben: reakciók, konstellációk,\n"
+          "ismétlődő és klinikailag igazolt konstellációk, az előzőtől eltérő értékek jelölve.\n"
+          "\n"
+          "Olvas:  a FÁJL-okat és a font_kon.txt-t.\n"
+          "Ír:     -o OLDAL esetén a lapot (HTML, vagy --csv esetén CSV); -o nélkül a\n"
+          "        html\\osszehasonlitas mappába; -o - esetén a szabványos kimenetre.\n"
+          "Kiír:   \"Elkészült: \" és a lap útvonala.\n",
+          "egy fájl nem olvasható, vagy a lap nem írható"}},
+        {QStringLiteral("forget"),
+         {"forget KÓD... [--yes]",
+          "Egy személy minden adatának törlése: a vizsgálati fájlok, a jegyzőkönyvek, az\n"
+          "őket mutató összehasonlító lapok és a gyorsítótár sorai, majd újraírja a jegyzéket.\n"
+          "\n"
+          "Olvas:  c:\\tarkon\\vuziri\\archivum és html.\n"
+          "Ír:     --yes nélkül semmit, csak felsorolja, mi törlődne; --yes esetén töröl.\n"
+          "Kiír:   a törölt (vagy törlendő) fájlokat; hiba esetén azt is, mi maradt meg.\n",
+          "egy fájl nem törölhető (a többi állapota kiírva)"}},
         {QStringLiteral("pdf"),
          {"pdf FÁJL... [-o MAPPA]",
           "A vizsgálati fájlok (.szo) jegyzőkönyve nyomtatható A4-es PDF-ként, a profil\n"
@@ -146,7 +175,7 @@ QString overallHelp()
 {
     QString text = QStringLiteral("Használat:\n");
     for (const char* name : {"evaluate", "protocol", "index", "rebuild", "check", "export", "pdf",
-                             "backup", "verify", "restore"})
+                             "find", "compare", "forget", "backup", "verify", "restore"})
         text += QStringLiteral("  ") + synopsisOf(helps().at(QString::fromLatin1(name))) + '\n';
     return text + '\n' + QString::fromUtf8(driveText) +
            QStringLiteral("\nEgy parancs leírása: vuziri-batch PARANCS --help\n"

@@ -30,6 +30,8 @@ const std::map<QString, Command>& commands()
         {QStringLiteral("check"), b::check},       {QStringLiteral("export"), b::exportArchive},
         {QStringLiteral("backup"), b::backup},     {QStringLiteral("verify"), b::verify},
         {QStringLiteral("restore"), b::restore},   {QStringLiteral("pdf"), b::pdf},
+        {QStringLiteral("find"), b::find},         {QStringLiteral("compare"), b::compare},
+        {QStringLiteral("forget"), b::forget},
     };
     return table;
 }

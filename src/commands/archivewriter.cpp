@@ -76,19 +76,19 @@ void restoreReadOnly(const QString& path)
 
 } // namespace
 
-void checkArchiveTarget(const QString& path, ArchiveItem item)
+void checkArchiveTarget(const QString& path, archiveAction item)
 {
     const QFileInfo info(hostPath(path));
     // One lstat for an ordinary file: the batch tool checks thousands of pages.
     if (info.isSymLink())
         checkLinkStaysInside(path, info);
-    if (item != ArchiveItem::ExaminationFile)
+    if (item != archiveAction::ExaminationFile)
         checkPageIsNoExamination(path, info);
 }
 
 void writeExaminationFile(const QString& path, const QStringList& lines)
 {
-    checkArchiveTarget(path, ArchiveItem::ExaminationFile);
+    checkArchiveTarget(path, archiveAction::ExaminationFile);
     const bool existed = fileExists(path);
     if (existed)
         setReadOnly(path, false);
@@ -112,7 +112,7 @@ void writeExaminationFile(const QString& path, const ExaminationSubject& subject
 
 void writeProtocolPage(const QString& path, const QByteArray& bytes)
 {
-    checkArchiveTarget(path, ArchiveItem::ProtocolPage);
+    checkArchiveTarget(path, archiveAction::ProtocolPage);
     writeBytes(path, bytes);
 }
 
@@ -129,7 +129,7 @@ QString IndexPagePath()
 
 void writeIndexPage()
 {
-    checkArchiveTarget(IndexPagePath(), ArchiveItem::IndexPage);
+    checkArchiveTarget(IndexPagePath(), archiveAction::IndexPage);
     WriteIndexPage();
 }
 

@@ -12,7 +12,7 @@ namespace vuziri {
 class ChoiceRecord;
 class ExaminationSubject;
 
-enum class ArchiveItem { ExaminationFile, ProtocolPage, IndexPage };
+enum class archiveAction { ExaminationFile, ProtocolPage, IndexPage };
 
 // Throws FileError naming the path when writing there would reach what it
 // must not:
@@ -20,7 +20,7 @@ enum class ArchiveItem { ExaminationFile, ProtocolPage, IndexPage };
 //   land in a file of another program, or the user's, and make it read-only);
 // - a page (protocol or index) whose name, or the file it links to, is an
 //   examination file (".szo"): the page would replace the examination.
-void checkArchiveTarget(const QString& path, ArchiveItem item);
+void checkArchiveTarget(const QString& path, archiveAction item);
 
 // The guard, then the lines as the examination file: an earlier file is
 // replaced although it is read-only, the new one is made read-only, and a

@@ -39,6 +39,11 @@ void ExaminationCommands::openExamination()
     const QString path = m_prompter.openFileName(options);
     if (path.isEmpty())
         return;
+    openExamination(path);
+}
+
+void ExaminationCommands::openExamination(const QString& path)
+{
     tellDroppedControls(path, LoadExamination(path, m_subject, m_record));
     m_dialog.showModal();
     followPictureMarking();

@@ -42,6 +42,9 @@ public:
     void newExamination();
     // "&Megnyitás": a file chosen in the archive, read, shown in the dialog.
     void openExamination();
+    // The open without the file dialog, for a file chosen elsewhere (the
+    // archive window): read, shown in the dialog, the marking window follows.
+    void openExamination(const QString& path);
     // "_velmora" and a file: the empty box, then the file read without the
     // dialog. A file that cannot be read gets one message naming it and the
     // reason, and the examination stays as it was.

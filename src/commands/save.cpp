@@ -130,10 +130,10 @@ void ExaminationSaver::writeAll(const QString& path, const QString& page, bool w
     int done = 0;
     try {
         // Everything that can refuse is asked first, so that a refusal writes nothing.
-        checkArchiveTarget(path, ArchiveItem::ExaminationFile);
+        checkArchiveTarget(path, archiveAction::ExaminationFile);
         if (withPage) {
-            checkArchiveTarget(page, ArchiveItem::ProtocolPage);
-            checkArchiveTarget(IndexPagePath(), ArchiveItem::IndexPage);
+            checkArchiveTarget(page, archiveAction::ProtocolPage);
+            checkArchiveTarget(IndexPagePath(), archiveAction::IndexPage);
         }
         writeExaminationFile(path, lines);
         if (!withPage)

@@ -23,6 +23,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     for (QMenu* menu : {fileMenu, examinationMenu, settingsMenu, helpMenu})
         menu->menuAction()->setEnabled(false);
     openAction->setEnabled(false);
+    archiveAction->setEnabled(false);
     connect(passwordEdit, &QLineEdit::textChanged, this, &MainWindow::checkPassword);
     passwordEdit->setFocus();
 }
@@ -62,6 +63,7 @@ void MainWindow::buildFileMenu()
     newAction = fileMenu->addAction(QStringLiteral("Új &2-profilos vizsgálat"));
     fileMenu->addSeparator();
     openAction = fileMenu->addAction(QStringLiteral("&Megnyitás"));
+    archiveAction = fileMenu->addAction(QStringLiteral("&Archívum..."));
     fileMenu->addSeparator();
     saveAction = fileMenu->addAction(QStringLiteral("M&entés"));
     saveAction->setToolTip(QStringLiteral("fájlba írja a vizsgálatot"));
@@ -125,6 +127,7 @@ void MainWindow::unlock()
     for (QMenu* menu : {fileMenu, examinationMenu, settingsMenu, helpMenu})
         menu->menuAction()->setEnabled(true);
     openAction->setEnabled(true);
+    archiveAction->setEnabled(true);
 }
 
 void MainWindow::exitProgram()

@@ -41,6 +41,7 @@ public:
     QMenu* printMenu;
     QAction* newAction;
     QAction* openAction;
+    QAction* archiveAction;
     QAction* saveAction;
     QAction* currentProtocolAction;
     QAction* allProtocolsAction;

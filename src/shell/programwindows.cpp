@@ -1,11 +1,14 @@
 #include "shell/programwindows.h"
 
+#include "archive/archivecache.h"
+#include "archivewindows/archivewindow.h"
 #include "commands/exitquestions.h"
 #include "entrywindows/choicetableswindow.h"
 #include "entrywindows/currentpicturewindow.h"
 #include "entrywindows/entrywindows.h"
 #include "entrywindows/markingwindow.h"
 #include "platform/commandguard.h"
+#include "platform/logicalpath.h"
 #include "platform/prompter.h"
 #include "printing/protocolprint.h"
 #include "report/viewing.h"
@@ -100,6 +103,7 @@ void ProgramWindows::createWindows()
     m_forbiddenName = new ForbiddenFileNameBox(m_main.get());
     m_about = new AboutBox(m_main.get());
     m_passwordDialog = new PasswordDialog(m_password, m_prompter, m_main.get());
+    m_archive = new ArchiveWindow(m_prompter, ArchiveFolder(), ArchiveCachePath(), m_main.get());
 }
 
 void ProgramWindows::connectWindows()
@@ -113,6 +117,9 @@ void ProgramWindows::connectWindows()
     }});
     connect(m_subjectDialog, &SubjectDataDialog::captionChanged, m_main.get(),
             &QWidget::setWindowTitle);
+    m_archive->setOpenExamination([this](const QString& path) {
+        return runGuarded(m_prompter, [this, &path] { m_commands.openExamination(path); });
+    });
 }
 
 void ProgramWindows::connectGuarded(QAction* item, std::function<void()> command)
@@ -125,7 +132,16 @@ void ProgramWindows::connectFileMenu()
 {
     connectGuarded(m_main->newAction, [this] { m_commands.newExamination(); });
     connectGuarded(m_main->openAction, [this] { m_commands.openExamination(); });
-    connectGuarded(m_main->saveAction, [this] { (void)m_saver.saveExamination(); });
+    connectGuarded(m_main->archiveAction, [this] {
+        m_archive->show();
+        m_archive->raise();
+        m_archive->activateWindow();
+    });
+    connectGuarded(m_main->saveAction, [this] {
+        // A hidden archive window catches up when it is shown.
+        if (m_saver.saveExamination() == SaveOutcome::Saved && m_archive->isVisible())
+            m_archive->refresh();
+    });
     connectGuarded(m_main->currentProtocolAction,
                    [this] { showCurrentProtocol(m_prompter, m_subject); });
     connectGuarded(m_main->allProtocolsAction, [this] { showAllProtocols(m_prompter); });

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace vuziri {
 
+class ArchiveWindow;
 class EntryWindows;
 class Prompter;
 class AboutBox;
@@ -49,6 +50,7 @@ public:
     [[nodiscard]] InfoBox& infoBox() { return *m_info; }
     [[nodiscard]] AboutBox& aboutBox() { return *m_about; }
     [[nodiscard]] PasswordDialog& passwordDialog() { return *m_passwordDialog; }
+    [[nodiscard]] ArchiveWindow& archiveWindow() { return *m_archive; }
     [[nodiscard]] ForbiddenFileNameBox& forbiddenNameBox() { return *m_forbiddenName; }
     [[nodiscard]] SubjectDataDialog& subjectDialog() { return *m_subjectDialog; }
     [[nodiscard]] PickListEditor& listEditor() { return *m_listEditor; }
@@ -96,6 +98,7 @@ private:
     ForbiddenFileNameBox* m_forbiddenName = nullptr;
     AboutBox* m_about = nullptr;
     PasswordDialog* m_passwordDialog = nullptr;
+    ArchiveWindow* m_archive = nullptr;
     ExaminationSaver m_saver;
     ExaminationCommands m_commands;
     BackupCommand m_backup;

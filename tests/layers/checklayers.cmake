@@ -4,9 +4,9 @@
 # Qt Gui, for the batch tool too) no Qt Widgets or Qt Print Support header.
 #   cmake -DSOURCE_DIR=src -DQT_WIDGETS_HEADERS=dir;dir -DQT_GUI_HEADERS=dir -P checklayers.cmake
 cmake_minimum_required(VERSION 3.22)
-set(model_folders platform subject choices scoring examination report commands)
+set(model_folders platform subject choices scoring examination report commands archive)
 set(drawing_folders printing)
-set(window_folders widgets entrywindows subjectwindows shell app)
+set(window_folders widgets entrywindows subjectwindows archivewindows shell app)
 
 # The folders a file of `folder` may include, its own among them.
 function(allowed_folders folder out)

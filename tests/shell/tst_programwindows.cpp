@@ -1,9 +1,13 @@
+#include "archivewindows/archivetablemodel.h"
+#include "archivewindows/archivewindow.h"
 #include "choices/choicerecord.h"
+#include "commands/save.h"
 #include "entrywindows/choicetableswindow.h"
 #include "entrywindows/currentpicturewindow.h"
 #include "entrywindows/entrywindows.h"
 #include "entrywindows/markingwindow.h"
 #include "entrywindows/serieswindow.h"
+#include "examination/examinationsubject.h"
 #include "platform/textfile.h"
 #include "shell/mainwindow.h"
 #include "shell/noteswindow.h"
@@ -101,6 +105,7 @@ private Q_SLOTS:
     void minimizedEntryWindowsComeBackFromTheMenu();
     void unwritableProfileIsReportedAndTheProgramEnds();
     void notesStartWithOneEmptyLine();
+    void archiveOpensBehindTheGateAndFollowsSaves();
 };
 
 void TestProgramWindows::menusReadAsDesigned_data()
@@ -112,6 +117,7 @@ void TestProgramWindows::menusReadAsDesigned_data()
                           << QStringList{"Új &2-profilos vizsgálat",
                                          "-",
                                          "&Megnyitás",
+                                         "&Archívum...",
                                          "-",
                                          "M&entés",
                                          "-",
@@ -518,6 +524,32 @@ void TestProgramWindows::notesStartWithOneEmptyLine()
     program.start();
     QCOMPARE(program.windows->subject().notes(), QStringList{QString()});
     QCOMPARE(program.windows->notesWindow().notesMemo->toPlainText(), QStringLiteral("\n"));
+}
+
+void TestProgramWindows::archiveOpensBehindTheGateAndFollowsSaves()
+{
+    Program program;
+    program.start();
+    MainWindow& window = program.main();
+    QVERIFY(!window.archiveAction->isEnabled());
+    program.type(installedPassword);
+    QVERIFY(window.archiveAction->isEnabled());
+    window.archiveAction->trigger();
+    ArchiveWindow& archive = program.windows->archiveWindow();
+    QVERIFY(archive.isVisible());
+    QCOMPARE(archive.windowTitle(), QStringLiteral("Vizsgálati archívum"));
+    QCOMPARE(archive.model().rowCount(), 0);
+
+    program.windows->subject().setCode(QStringLiteral("AR01"));
+    window.saveAction->trigger();
+    QCOMPARE(archive.model().rowCount(), 1);
+    QCOMPARE(archive.model().archiveRow(0).entry.code, QStringLiteral("AR01"));
+
+    // The archive's open is the program's: the subject data dialog follows.
+    program.windows->subject().setCode(QStringLiteral("OTHER"));
+    QTest::keyClick(archive.searchEdit, Qt::Key_Return);
+    QCOMPARE(program.windows->subject().code(), QStringLiteral("AR01"));
+    QCOMPARE(program.dialogs, 1);
 }
 
 QTEST_MAIN(TestProgramWindows)
