@@ -3,9 +3,9 @@
 // plain C stdio, flushed to disk the same way, one file after the other.
 // Usage: bench_rebuild [FOLDER]; the drive is kept in FOLDER when given.
 #include "choices/marking.h"
+#include "platform/filewriter.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

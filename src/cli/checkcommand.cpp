@@ -4,7 +4,9 @@
 #include "examination/keyvaluelines.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/filereader.h"
+#include "platform/textlines.h"
+#include "platform/windows1250.h"
 
 #include <algorithm>
 

@@ -2,8 +2,10 @@
 #include "cli/spreadsheet.h"
 #include "commands/loadedexamination.h"
 #include "platform/fileerror.h"
+#include "platform/filewriter.h"
+#include "platform/folderlisting.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 
 namespace vuziri::batch {
 namespace {

@@ -1,9 +1,9 @@
 #include "cli/batch.h"
 #include "cli/standardoutput.h"
 #include "platform/fileerror.h"
+#include "platform/filenamebytes.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -3,8 +3,12 @@
 #include "commands/loadedexamination.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
+#include "platform/filewriter.h"
+#include "platform/folderlisting.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
+#include "platform/textlines.h"
 #include "report/indexpage.h"
 #include "report/protocolpage.h"
 
@@ -46,7 +50,7 @@ struct Page {
     QString failure;
 };
 
-Page buildProtocol(const QString& file)
+Page buildProtocol(const QString& file, const ReadOnceCache& installed)
 {
     std::optional<LoadedExamination> loaded;
     try {
@@ -55,16 +59,16 @@ Page buildProtocol(const QString& file)
         return {{}, failureLine(file, error, {})};
     }
     try {
-        return {encodeLines(ProtocolPageLines(loaded->subject, loaded->record)), {}};
+        return {encodeLines(ProtocolPageLines(loaded->subject, loaded->record, installed)), {}};
     } catch (const FileError& error) {
         return {{}, failureLine(file, error, protocolPurpose(file))};
     }
 }
 
 // Builds and writes one protocol; the failure line, or empty.
-QString writeProtocol(const QString& file, const QString& target)
+QString writeProtocol(const QString& file, const QString& target, const ReadOnceCache& installed)
 {
-    const Page page = buildProtocol(file);
+    const Page page = buildProtocol(file, installed);
     if (!page.failure.isEmpty())
         return page.failure;
     try {
@@ -111,15 +115,15 @@ std::vector<QString> casePairFailures(const QStringList& files)
     return failures;
 }
 
-QString rebuildOne(const QString& file)
+QString rebuildOne(const QString& file, const ReadOnceCache& installed)
 {
     try {
         const QString page = defaultPagePath(file);
         // Only a link can lead a page onto an examination; an ordinary page
         // costs no further look.
-        if (QFileInfo(hostPath(page)).isSymLink())
+        if (QFileInfo(hostPath(page, &installed)).isSymLink())
             checkOutputTarget(page);
-        return writeProtocol(file, page);
+        return writeProtocol(file, page, installed);
     } catch (const FileError& error) {
         return failureLine(file, error, {});
     }
@@ -129,7 +133,7 @@ QString rebuildOne(const QString& file)
 // file, empty for a written page.
 std::vector<QString> rebuildAll(const QStringList& files, ProgressBar& bar)
 {
-    const ReadOnce sharedReads;
+    const ReadOnceCache installed;
     std::vector<QString> failures = casePairFailures(files);
     std::vector<qsizetype> order(failures.size());
     std::iota(order.begin(), order.end(), 0);
@@ -137,7 +141,7 @@ std::vector<QString> rebuildAll(const QStringList& files, ProgressBar& bar)
     QFuture<void> work = QtConcurrent::map(order, [&](qsizetype i) {
         QString& failure = failures[std::size_t(i)];
         if (failure.isEmpty())
-            failure = rebuildOne(files.at(i));
+            failure = rebuildOne(files.at(i), installed);
         ++done;
     });
     while (bar.enabled() && !work.isFinished()) {
@@ -157,8 +161,9 @@ int protocol(QStringList args, Streams& io)
     if (wrongUsage || args.size() != 1 || hasUnknownOption(args))
         return WrongUsage;
     const QString file = args.first();
+    const ReadOnceCache installed;
     if (output == QLatin1String("-")) {
-        const Page page = buildProtocol(file);
+        const Page page = buildProtocol(file, installed);
         if (!page.failure.isEmpty()) {
             io.err << page.failure << Qt::endl;
             return Failure;
@@ -170,7 +175,7 @@ int protocol(QStringList args, Streams& io)
     QString target;
     try {
         target = protocolTarget(file, output);
-        failure = writeProtocol(file, target);
+        failure = writeProtocol(file, target, installed);
     } catch (const FileError& error) {
         failure = failureLine(file, error, outputPurpose);
     }

@@ -4,6 +4,7 @@
 #include "commands/loadedexamination.h"
 #include "examination/examinationsubject.h"
 #include "platform/fileerror.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
 

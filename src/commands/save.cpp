@@ -5,9 +5,11 @@
 #include "examination/examinationsubject.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
+#include "platform/filewriter.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
 #include "report/indexpage.h"
 #include "report/protocolpage.h"
 #include "scoring/reactions.h"
@@ -20,7 +22,7 @@ FileDialogOptions saveDialogOptions(const QString& fileName)
     FileDialogOptions options;
     options.title = QStringLiteral("Az aktuális vizsgálat fájlba mentése");
     options.filter = QStringLiteral("Vuziri vizsgálatok(*.szo)|*.szo");
-    options.initialFolder = QStringLiteral("c:\\tarkon\\vuziri\\archivum");
+    options.initialFolder = ArchiveFolder().chopped(1);
     options.defaultExtension = QStringLiteral("szo");
     options.fileName = fileName;
     options.confirmOverwrite = true;
@@ -95,7 +97,8 @@ SaveOutcome ExaminationSaver::refuse()
 void ExaminationSaver::writeAll(const QString& path, const QString& page)
 {
     writeExaminationFile(path);
-    WriteProtocolPage(page, m_subject, m_record);
+    const ReadOnceCache installed;
+    WriteProtocolPage(page, m_subject, m_record, installed);
     WriteIndexPage();
 }
 

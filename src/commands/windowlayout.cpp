@@ -1,8 +1,10 @@
 #include "commands/windowlayout.h"
 
 #include "platform/fileerror.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 
 #include <algorithm>
 
@@ -25,7 +27,7 @@ int clampInto(int position, int length, int start, int available)
 
 QString ProfilePath()
 {
-    return InstallRoot() + QStringLiteral("profil.txt");
+    return WindowLayoutFile();
 }
 
 std::optional<WindowLayout> parseWindowLayout(const QStringList& lines)

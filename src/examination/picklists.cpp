@@ -1,8 +1,10 @@
 #include "examination/picklists.h"
 
 #include "platform/fileerror.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -14,15 +16,14 @@ namespace {
 
 struct PickListInfo {
     const char* key;
-    const char* file;
     const char* caption;
 };
 
 constexpr std::array<PickListInfo, 4> pickLists = {{
-    {"vv", "vv.txt", "Vizsgálatvezetők listája: "},
-    {"dg", "dg.txt", "megelőző diagnózis: "},
-    {"hely", "hely.txt", "Vizsgálat helye: "},
-    {"cel", "cel.txt", "Vizsgálat célja: "},
+    {"vv", "Vizsgálatvezetők listája: "},
+    {"dg", "megelőző diagnózis: "},
+    {"hely", "Vizsgálat helye: "},
+    {"cel", "Vizsgálat célja: "},
 }};
 
 const PickListInfo* infoFor(const ListKey& key)
@@ -35,12 +36,6 @@ const PickListInfo* infoFor(const ListKey& key)
 }
 
 } // namespace
-
-QString PickListFile(const ListKey& key)
-{
-    const PickListInfo* info = infoFor(key);
-    return info ? InstallRoot() + QLatin1String(info->file) : QString();
-}
 
 QString PickListCaption(const ListKey& key)
 {

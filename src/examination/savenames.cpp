@@ -3,7 +3,7 @@
 #include "platform/fileerror.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/windows1250.h"
 
 namespace vuziri {
 namespace {

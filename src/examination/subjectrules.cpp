@@ -3,10 +3,12 @@
 #include "examination/keyvaluelines.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
+#include "platform/folderlisting.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
-#include "platform/textfile.h"
 
 #include <QFileInfo>
 

@@ -88,6 +88,55 @@ int Installation::layOutIfMissing()
     return count;
 }
 
+QString InstallRoot()
+{
+    return QStringLiteral("c:\\tarkon\\vuziri\\");
+}
+
+QString ArchiveFolder()
+{
+    return InstallRoot() + QStringLiteral("archivum\\");
+}
+
+QString HtmlFolder()
+{
+    return InstallRoot() + QStringLiteral("html\\");
+}
+
+QString PicturesFolder()
+{
+    return InstallRoot() + QStringLiteral("pictures\\");
+}
+
+QString LiteraturePagePath(const QString& page)
+{
+    // Spelled as the messages about a missing page have always named it; the
+    // folder is html, found without regard to case.
+    return InstallRoot() + QStringLiteral("HTML\\") + page;
+}
+
+QString VerifiedConstellationsFile()
+{
+    return InstallRoot() + QStringLiteral("font_kon.txt");
+}
+
+QString ProgramPasswordFile()
+{
+    return InstallRoot() + QStringLiteral("standard.dat");
+}
+
+QString WindowLayoutFile()
+{
+    return InstallRoot() + QStringLiteral("profil.txt");
+}
+
+QString PickListFile(const QString& key)
+{
+    static const QStringList keys = {QStringLiteral("vv"), QStringLiteral("dg"),
+                                     QStringLiteral("hely"), QStringLiteral("cel")};
+    return keys.contains(key) ? InstallRoot() + key + QStringLiteral(".txt") : QString();
+}
+
 const QStringList& InstalledPageNames()
 {
     static const QStringList names = {QStringLiteral("000"), QStringLiteral("index"),

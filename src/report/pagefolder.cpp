@@ -1,7 +1,8 @@
 #include "report/pagefolder.h"
 
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/filenamebytes.h"
+#include "platform/windows1250.h"
 
 #include <cerrno>
 

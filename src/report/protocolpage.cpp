@@ -3,7 +3,7 @@
 #include "choices/catalogue.h"
 #include "choices/choicerecord.h"
 #include "examination/examinationsubject.h"
-#include "platform/textfile.h"
+#include "platform/filewriter.h"
 #include "report/htmlescape.h"
 #include "report/recordingsheet.h"
 #include "scoring/repeated.h"
@@ -174,15 +174,15 @@ void appendWithoutComments(QStringList& out, const QStringList& lines)
 }
 
 void evaluationSections(QStringList& out, const ExaminationSubject& subject,
-                        const ChoiceRecord& record)
+                        const ChoiceRecord& record, const ReadOnceCache& installed)
 {
     const Evaluation& evaluation = record.evaluation();
-    const QStringList positions = RepeatedPositions(evaluation);
-    const QStringList constellations = RepeatedConstellations(evaluation);
+    const QStringList positions = RepeatedPositions(evaluation, installed);
+    const QStringList constellations = RepeatedConstellations(evaluation, installed);
     appendWithoutComments(out, positions);
     appendWithoutComments(out, constellations);
     out << QStringLiteral("<P><B>Klinikailag igazolt konstellációk:</B><P>");
-    out << VerifiedConstellationLines(evaluation, subject.data().sex);
+    out << VerifiedConstellationLines(evaluation, subject.data().sex, installed);
 }
 
 void notesBlock(QStringList& out, const QStringList& notes)
@@ -196,7 +196,8 @@ void notesBlock(QStringList& out, const QStringList& notes)
 
 } // namespace
 
-QStringList ProtocolPageLines(const ExaminationSubject& subject, const ChoiceRecord& record)
+QStringList ProtocolPageLines(const ExaminationSubject& subject, const ChoiceRecord& record,
+                              const ReadOnceCache& installed)
 {
     QStringList out;
     out.reserve(400);
@@ -208,16 +209,16 @@ QStringList ProtocolPageLines(const ExaminationSubject& subject, const ChoiceRec
     out << RecordingSheetLines(record);
     positionsTable(out, record.evaluation());
     warningBlock(out);
-    evaluationSections(out, subject, record);
+    evaluationSections(out, subject, record, installed);
     notesBlock(out, subject.notes());
     out << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
     return out;
 }
 
 void WriteProtocolPage(const QString& path, const ExaminationSubject& subject,
-                       const ChoiceRecord& record)
+                       const ChoiceRecord& record, const ReadOnceCache& installed)
 {
-    writeLines(path, ProtocolPageLines(subject, record));
+    writeLines(path, ProtocolPageLines(subject, record, installed));
 }
 
 } // namespace vuziri

@@ -2,8 +2,8 @@
 
 #include "choices/catalogue.h"
 #include "choices/choicerecord.h"
-#include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/installation.h"
+#include "platform/readoncecache.h"
 #include "scoring/keys.h"
 
 namespace vuziri {
@@ -14,11 +14,11 @@ const QString blockEnd = QStringLiteral("</DIV>");
 
 // The interpretation text of a page: its lines without any tag. A missing
 // page names its path in the error.
-QStringList tagFreeLines(const QString& page)
+QStringList tagFreeLines(const QString& page, const ReadOnceCache& installed)
 {
     QStringList kept;
     const QStringList lines =
-        readLines(InstallRoot() + QStringLiteral("HTML\\") + page, ReadFailure::CannotOpen);
+        installed.readLines(LiteraturePagePath(page), ReadFailure::CannotOpen);
     for (const QString& line : lines) {
         if (!line.contains(QLatin1Char('<')))
             kept.append(line);
@@ -27,7 +27,8 @@ QStringList tagFreeLines(const QString& page)
 }
 
 // A heading that opens a hidden block with the page's text when clicked.
-void appendBlock(QStringList& lines, const QString& id, const QString& heading, const QString& page)
+void appendBlock(QStringList& lines, const QString& id, const QString& heading, const QString& page,
+                 const ReadOnceCache& installed)
 {
     lines.append(blockStart);
     lines.append(QStringLiteral("<U id=") + id +
@@ -35,7 +36,7 @@ void appendBlock(QStringList& lines, const QString& id, const QString& heading, 
                  QStringLiteral("</U><BR></FONT></B>"));
     lines.append(QStringLiteral("<DIV id=") + id +
                  QStringLiteral(R"(details style="display:None;">)"));
-    lines.append(tagFreeLines(page));
+    lines.append(tagFreeLines(page, installed));
     lines.append(blockEnd);
 }
 
@@ -63,7 +64,7 @@ QList<int> RepeatedVectors(const Evaluation& evaluation)
     return repeated;
 }
 
-QStringList RepeatedPositions(const Evaluation& evaluation)
+QStringList RepeatedPositions(const Evaluation& evaluation, const ReadOnceCache& installed)
 {
     QStringList lines{QStringLiteral("<B>ismétlődő pozíciók:</B><P>")};
     for (const int factor : RepeatedFactors(evaluation)) {
@@ -73,12 +74,12 @@ QStringList RepeatedPositions(const Evaluation& evaluation)
         appendBlock(lines, key,
                     key + QStringLiteral(" = ") + SignImage(PlainSign(first)) + QLatin1Char('(') +
                         first + QLatin1Char(',') + second + QLatin1Char(')'),
-                    FactorPage(key, first));
+                    FactorPage(key, first), installed);
     }
     return lines;
 }
 
-QStringList RepeatedConstellations(const Evaluation& evaluation)
+QStringList RepeatedConstellations(const Evaluation& evaluation, const ReadOnceCache& installed)
 {
     QStringList lines{QStringLiteral("<B><P>ismétlődő konstellációk:</B><P>")};
     for (const int v : RepeatedVectors(evaluation)) {
@@ -86,7 +87,7 @@ QStringList RepeatedConstellations(const Evaluation& evaluation)
         const Vector& vector = vectors()[v];
         appendBlock(lines, vector.identifier,
                     vector.caption + QStringLiteral(" = ") + SignImage(first),
-                    ConstellationPage(vector.pageKey, first));
+                    ConstellationPage(vector.pageKey, first), installed);
     }
     return lines;
 }

@@ -1,6 +1,5 @@
 #include "support/minilibrary.h"
 
-#include "platform/textfile.h"
 #include "support/tempdrive.h"
 
 #include <QDir>

@@ -1,5 +1,11 @@
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/filenamebytes.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
+#include "platform/folderlisting.h"
+#include "platform/installation.h"
+#include "platform/readoncecache.h"
+#include "platform/windows1250.h"
 #include "support/filesizelimit.h"
 #include "support/tempdrive.h"
 
@@ -305,13 +311,15 @@ void TestTextFile::readOnceSharesInstalledFilesOnly()
     drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
     drive.writeFile(QStringLiteral("tarkon/vuziri/archivum/a.szo"), "old\r\n");
     const QString examination = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\a.szo");
-    const ReadOnce shared;
-    QCOMPARE(readLines(file), QStringList{"old"});
-    QCOMPARE(readLines(examination), QStringList{"old"});
+    const ReadOnceCache installed;
+    QCOMPARE(installed.readLines(file), QStringList{"old"});
+    QCOMPARE(installed.readLines(examination), QStringList{"old"});
     drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "new\r\n");
     drive.writeFile(QStringLiteral("tarkon/vuziri/archivum/a.szo"), "new\r\n");
-    QCOMPARE(readLines(file), QStringList{"old"});
-    QCOMPARE(readLines(examination), QStringList{"new"});
+    QCOMPARE(installed.readLines(file), QStringList{"old"});
+    QCOMPARE(installed.readLines(examination), QStringList{"new"});
+    // Nothing is kept beyond the cache that read it.
+    QCOMPARE(ReadOnceCache().readLines(file), QStringList{"new"});
 }
 
 void TestTextFile::pageReaderNamesThePageThatFailed()

@@ -1,5 +1,7 @@
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
+#include "platform/textlines.h"
+#include "platform/windows1250.h"
 #include "report/protocolpage.h"
 #include "support/examinations.h"
 #include "support/minilibrary.h"
@@ -62,7 +64,7 @@ void TestProtocolPage::goldenPages()
         newSimplifiedExamination(QStringLiteral("UJ02"), open);
     else
         openExamination(fixturePath(examination), open);
-    WriteProtocolPage(page, open.subject, open.record);
+    WriteProtocolPage(page, open.subject, open.record, ReadOnceCache());
     compareLines(drive.readFile(QStringLiteral("tarkon/vuziri/html/kb01.htm")), fixture(golden));
 }
 
@@ -89,7 +91,7 @@ void TestProtocolPage::missingInputStopsAndKeepsTheEarlierPage()
     OpenExamination open;
     openExamination(fixturePath(QStringLiteral("protocol/kb01.szo")), open);
     try {
-        WriteProtocolPage(page, open.subject, open.record);
+        WriteProtocolPage(page, open.subject, open.record, ReadOnceCache());
         QFAIL("no error");
     } catch (const FileError& error) {
         QCOMPARE(error.message(), message);

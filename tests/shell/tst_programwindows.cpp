@@ -3,7 +3,7 @@
 #include "entrywindows/currentpicturewindow.h"
 #include "entrywindows/entrywindows.h"
 #include "entrywindows/markingwindow.h"
-#include "platform/textfile.h"
+#include "platform/filereader.h"
 #include "shell/mainwindow.h"
 #include "shell/noteswindow.h"
 #include "shell/programwindows.h"
