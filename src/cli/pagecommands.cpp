@@ -8,6 +8,7 @@
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
 #include "platform/readoncecache.h"
+#include "platform/resolvedpath.h"
 #include "platform/textlines.h"
 #include "report/indexpage.h"
 #include "report/protocolpage.h"
@@ -66,7 +67,8 @@ Page buildProtocol(const QString& file, const ReadOnceCache& installed)
 }
 
 // Builds and writes one protocol; the failure line, or empty.
-QString writeProtocol(const QString& file, const QString& target, const ReadOnceCache& installed)
+QString writeProtocol(const QString& file, const ResolvedPath& target,
+                      const ReadOnceCache& installed)
 {
     const Page page = buildProtocol(file, installed);
     if (!page.failure.isEmpty())
@@ -118,11 +120,11 @@ std::vector<QString> casePairFailures(const QStringList& files)
 QString rebuildOne(const QString& file, const ReadOnceCache& installed)
 {
     try {
-        const QString page = defaultPagePath(file);
+        const ResolvedPath page(defaultPagePath(file), &installed);
         // Only a link can lead a page onto an examination; an ordinary page
         // costs no further look.
-        if (QFileInfo(hostPath(page, &installed)).isSymLink())
-            checkOutputTarget(page);
+        if (QFileInfo(page.host()).isSymLink())
+            checkOutputTarget(page.given());
         return writeProtocol(file, page, installed);
     } catch (const FileError& error) {
         return failureLine(file, error, {});
@@ -175,7 +177,7 @@ int protocol(QStringList args, Streams& io)
     QString target;
     try {
         target = protocolTarget(file, output);
-        failure = writeProtocol(file, target, installed);
+        failure = writeProtocol(file, ResolvedPath(target, &installed), installed);
     } catch (const FileError& error) {
         failure = failureLine(file, error, outputPurpose);
     }

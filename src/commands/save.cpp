@@ -10,6 +10,7 @@
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
 #include "platform/readoncecache.h"
+#include "platform/resolvedpath.h"
 #include "report/indexpage.h"
 #include "report/protocolpage.h"
 #include "scoring/reactions.h"
@@ -31,7 +32,7 @@ FileDialogOptions saveDialogOptions(const QString& fileName)
 
 // The earlier file stays whole after a failed replace; it gets its read-only
 // attribute back, and a failure to do so must not hide the first error.
-void restoreReadOnly(const QString& path)
+void restoreReadOnly(const ResolvedPath& path)
 {
     try {
         setReadOnly(path, true);
@@ -107,15 +108,16 @@ void ExaminationSaver::writeExaminationFile(const QString& path)
     // Made before the read-only attribute is touched, so that a text the file
     // cannot hold leaves an earlier file exactly as it was.
     const QStringList lines = ExaminationFileLines(m_subject, m_record);
-    const bool existed = fileExists(path);
+    const ResolvedPath file(path);
+    const bool existed = fileExists(file);
     if (existed)
-        setReadOnly(path, false);
+        setReadOnly(file, false);
     try {
-        writeLines(path, lines);
-        setReadOnly(path, true);
+        writeLines(file, lines);
+        setReadOnly(file, true);
     } catch (const FileError&) {
         if (existed)
-            restoreReadOnly(path);
+            restoreReadOnly(file);
         throw;
     }
 }

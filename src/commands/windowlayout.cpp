@@ -5,6 +5,7 @@
 #include "platform/filewriter.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
+#include "platform/resolvedpath.h"
 
 #include <algorithm>
 
@@ -55,9 +56,10 @@ QStringList windowLayoutLines(const WindowLayout& layout)
 std::optional<WindowLayout> readWindowLayout()
 {
     try {
-        if (!fileExists(ProfilePath()))
+        const ResolvedPath file(ProfilePath());
+        if (!fileExists(file))
             return std::nullopt;
-        return parseWindowLayout(readLines(ProfilePath()));
+        return parseWindowLayout(readLines(file));
     } catch (const FileError&) {
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include "platform/filewriter.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
+#include "platform/resolvedpath.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -46,11 +47,14 @@ QString PickListCaption(const ListKey& key)
 QStringList readPickList(const ListKey& key)
 {
     const QString path = PickListFile(key);
+    if (path.isEmpty())
+        return {};
     // Only a name that is not there at all is a missing list; a folder or an
     // unreadable file of that name is reported.
-    if (path.isEmpty() || !QFileInfo::exists(hostPath(path)))
+    const ResolvedPath file(path);
+    if (!QFileInfo::exists(file.host()))
         return {};
-    return readLines(path, ReadFailure::CannotOpen);
+    return readLines(file, ReadFailure::CannotOpen);
 }
 
 QStringList pickListLines(const QStringList& typed)

@@ -9,6 +9,7 @@
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
+#include "platform/resolvedpath.h"
 
 #include <QFileInfo>
 
@@ -73,9 +74,10 @@ HandOverInbox::HandOverInbox(Remover remove) : m_remove(std::move(remove))
 
 std::optional<HandOver> HandOverInbox::take(Prompter& prompter)
 {
-    if (!fileExists(HandOverFile()))
+    const ResolvedPath file(HandOverFile());
+    if (!fileExists(file))
         return std::nullopt;
-    const QStringList lines = readLines(HandOverFile());
+    const QStringList lines = readLines(file);
     if (m_undeleted && *m_undeleted == lines)
         return std::nullopt;
     try {

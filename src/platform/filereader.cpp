@@ -1,8 +1,6 @@
 #include "platform/filereader.h"
 
 #include "platform/fileerror.h"
-#include "platform/filenamebytes.h"
-#include "platform/logicalpath.h"
 #include "platform/textlines.h"
 #include "platform/windows1250.h"
 
@@ -39,27 +37,22 @@ FileError readFailure(const QString& path, ReadFailure failure, int error)
     return FileError::fromErrno(error).naming(path);
 }
 
-// The errno for a descriptor that is not an ordinary file, else 0. Opened
-// without blocking, so that a FIFO cannot hold the program up.
-int notOrdinaryFile(int fd, struct stat& info)
-{
-    if (::fstat(fd, &info) != 0)
-        return errno;
-    if (S_ISREG(info.st_mode))
-        return 0;
-    return S_ISDIR(info.st_mode) ? EACCES : ENOENT;
-}
-
-QByteArray readAllBytes(const QString& path, ReadFailure failure)
+// Opened without blocking, so that a FIFO cannot hold the program up; what
+// is not an ordinary file is refused before anything is read from it.
+QByteArray readAllBytes(const ResolvedPath& path, ReadFailure failure)
 {
     errno = 0;
-    const Descriptor file(
-        ::open(encodeFileName(hostPath(path)).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor file(::open(path.hostBytes().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0)
-        throw readFailure(path, failure, errno != 0 ? errno : ENOENT);
+        throw readFailure(path.given(), failure, errno != 0 ? errno : ENOENT);
     struct stat info {};
-    if (const int error = notOrdinaryFile(file.get(), info))
-        throw readFailure(path, failure, error);
+    if (::fstat(file.get(), &info) != 0)
+        throw readFailure(path.given(), failure, errno);
+    if (S_ISDIR(info.st_mode))
+        throw readFailure(path.given(), failure, EACCES);
+    if (!S_ISREG(info.st_mode)) {
+        throw readFailure(path.given(), failure, ENOENT);
+    }
     QByteArray bytes;
     bytes.reserve(qsizetype(info.st_size));
     char buffer[16384];
@@ -68,7 +61,7 @@ QByteArray readAllBytes(const QString& path, ReadFailure failure)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw readFailure(path, failure, errno);
+            throw readFailure(path.given(), failure, errno);
         if (n == 0)
             return bytes;
         bytes.append(buffer, qsizetype(n));
@@ -77,12 +70,12 @@ QByteArray readAllBytes(const QString& path, ReadFailure failure)
 
 } // namespace
 
-QByteArray readBytes(const QString& path)
+QByteArray readBytes(const ResolvedPath& path)
 {
     return readAllBytes(path, ReadFailure::SystemMessage);
 }
 
-QStringList readLines(const QString& path, ReadFailure failure)
+QStringList readLines(const ResolvedPath& path, ReadFailure failure)
 {
     return splitLines(decodeWindows1250(readAllBytes(path, failure)));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/resolvedpath.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// Reading the program's files. Every path may be logical ("c:\tarkon\...")
-// or a plain host path; failures throw FileError naming the path.
+// Reading the program's files. A FileError thrown here names the path as it
+// was given.
 namespace vuziri {
 
 // How a file that cannot be read is reported.
@@ -15,11 +17,23 @@ enum class ReadFailure {
 };
 
 // Only an ordinary file is read: a folder is refused ("File access denied"),
-// anything else (a FIFO, a device) counts as missing, so that no read waits.
-// The lines are Windows-1250 text split by splitLines.
-[[nodiscard]] QStringList readLines(const QString& path,
+// anything else (a FIFO, a device) counts as missing, and opening it never
+// waits. The lines are Windows-1250 text split by
+// splitLines.
+[[nodiscard]] QStringList readLines(const ResolvedPath& path,
                                     ReadFailure failure = ReadFailure::SystemMessage);
 // The file's bytes as they are; the same rules as readLines.
-[[nodiscard]] QByteArray readBytes(const QString& path);
+[[nodiscard]] QByteArray readBytes(const ResolvedPath& path);
+
+// For a path read once: resolves it and reads.
+[[nodiscard]] inline QStringList readLines(const QString& path,
+                                           ReadFailure failure = ReadFailure::SystemMessage)
+{
+    return readLines(ResolvedPath(path), failure);
+}
+[[nodiscard]] inline QByteArray readBytes(const QString& path)
+{
+    return readBytes(ResolvedPath(path));
+}
 
 } // namespace vuziri

@@ -1,12 +1,8 @@
 #include "platform/filewriter.h"
 
 #include "platform/fileerror.h"
-#include "platform/filenamebytes.h"
-#include "platform/logicalpath.h"
 #include "platform/textlines.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -20,9 +16,18 @@
 namespace vuziri {
 namespace {
 
-FileError lastSystemError(int fallback)
+constexpr mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+std::function<void(ReplaceStep, const QByteArray&)>& replaceObserver()
 {
-    return FileError::fromErrno(errno != 0 ? errno : fallback);
+    static std::function<void(ReplaceStep, const QByteArray&)> observer;
+    return observer;
+}
+
+void observe(ReplaceStep step, const QByteArray& temporary)
+{
+    if (replaceObserver())
+        replaceObserver()(step, temporary);
 }
 
 class Descriptor {
@@ -47,30 +52,19 @@ private:
     int m_fd;
 };
 
+constexpr char temporaryLetters[] =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
 // A name for the temporary file of an atomic replace: hidden, so that no
 // listing ("*.htm*") takes it while it is being written.
 QByteArray temporaryName(const QByteArray& target)
 {
     const qsizetype slash = target.lastIndexOf('/');
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QByteArray name = target.left(slash + 1) + '.' + target.mid(slash + 1) + '.';
     for (int i = 0; i < 6; ++i)
-        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+        name +=
+            temporaryLetters[QRandomGenerator::global()->bounded(int(sizeof temporaryLetters) - 1)];
     return name;
-}
-
-// The file that a replace writes: through a link to where it points.
-QByteArray replacedFile(const QByteArray& target)
-{
-    struct stat info {};
-    if (::lstat(target.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return target;
-    char* resolved = ::realpath(target.constData(), nullptr);
-    if (!resolved)
-        return target;
-    QByteArray file(resolved);
-    std::free(resolved);
-    return file;
 }
 
 int writeAll(int fd, const QByteArray& bytes)
@@ -89,12 +83,25 @@ int writeAll(int fd, const QByteArray& bytes)
     return 0;
 }
 
-// Writes, flushes to disk and closes; errno of the first failure, else 0.
-int fillTemporary(Descriptor& file, const QByteArray& bytes, const QByteArray& target)
+// Gives the temporary file its mode, writes, flushes to disk and closes;
+// errno of the first failure, else 0. A read-only replacement loses its
+// write bits here, before it is renamed into place: a kill after the rename
+// must not leave a writable examination file.
+int fillTemporary(Descriptor& file, const QByteArray& bytes, const struct stat* existing,
+                  Replacement replacement)
 {
-    struct stat existing {};
-    if (::stat(target.constData(), &existing) == 0 &&
-        ::fchmod(file.get(), existing.st_mode & 07777) != 0)
+    mode_t mode = 0;
+    if (existing) {
+        mode = existing->st_mode & 07777;
+    } else {
+        struct stat created {};
+        if (::fstat(file.get(), &created) != 0)
+            return errno;
+        mode = created.st_mode & 07777;
+    }
+    if (replacement == Replacement::ReadOnly)
+        mode &= ~writeBits;
+    if ((existing || replacement == Replacement::ReadOnly) && ::fchmod(file.get(), mode) != 0)
         return errno;
     if (const int error = writeAll(file.get(), bytes))
         return error;
@@ -103,9 +110,23 @@ int fillTemporary(Descriptor& file, const QByteArray& bytes, const QByteArray& t
     return file.close();
 }
 
-void replaceAtomically(const QByteArray& requested, const QByteArray& bytes)
+void replaceAtomically(const QByteArray& requested, const QByteArray& bytes,
+                       Replacement replacement)
 {
-    const QByteArray target = replacedFile(requested);
+    // One look at the target: what it is, where a link leads, its mode.
+    QByteArray target = requested;
+    struct stat info {};
+    bool exists = ::lstat(requested.constData(), &info) == 0;
+    if (exists && S_ISLNK(info.st_mode)) {
+        if (char* resolved = ::realpath(requested.constData(), nullptr)) {
+            target = QByteArray(resolved);
+            std::free(resolved);
+        }
+        exists = ::stat(target.constData(), &info) == 0;
+    }
+    if (exists && (S_ISDIR(info.st_mode) ||
+                   (replacement == Replacement::Writable && !(info.st_mode & S_IWUSR))))
+        throw FileError::fromErrno(EACCES);
     QByteArray temporary;
     int fd = -1;
     do {
@@ -115,70 +136,69 @@ void replaceAtomically(const QByteArray& requested, const QByteArray& bytes)
     if (fd < 0)
         throw FileError::fromErrno(errno);
     Descriptor file(fd);
-    int error = fillTemporary(file, bytes, target);
+    int error = fillTemporary(file, bytes, exists ? &info : nullptr, replacement);
+    if (error == 0)
+        observe(ReplaceStep::TemporaryWritten, temporary);
     if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)
         error = errno;
     if (error != 0) {
         ::unlink(temporary.constData());
         throw FileError::fromErrno(error);
     }
+    observe(ReplaceStep::Renamed, temporary);
 }
+
 } // namespace
 
-void writeLines(const QString& path, const QStringList& lines)
+void setReplaceObserver(std::function<void(ReplaceStep, const QByteArray&)> observer)
 {
-    writeBytes(path, encodeLines(lines));
+    replaceObserver() = std::move(observer);
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
+void writeLines(const ResolvedPath& path, const QStringList& lines, Replacement replacement)
 {
-    const QString host = hostPath(path);
-    const QFileInfo info(host);
-    if (info.exists() && (info.isDir() || !(info.permissions() & QFile::WriteOwner)))
-        throw FileError::fromErrno(EACCES).naming(path);
+    writeBytes(path, encodeLines(lines), replacement);
+}
+
+void writeBytes(const ResolvedPath& path, const QByteArray& bytes, Replacement replacement)
+{
     try {
-        replaceAtomically(encodeFileName(host), bytes);
+        replaceAtomically(path.hostBytes(), bytes, replacement);
     } catch (const FileError& error) {
-        throw error.naming(path);
+        throw error.naming(path.given());
     }
 }
 
-bool fileExists(const QString& path)
+bool fileExists(const ResolvedPath& path)
 {
-    const QFileInfo info(hostPath(path));
-    return info.exists() && !info.isDir();
+    struct stat info {};
+    return ::stat(path.hostBytes().constData(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-void deleteFile(const QString& path)
+void deleteFile(const ResolvedPath& path)
 {
-    const QString host = hostPath(path);
-    errno = 0;
-    if (!QFile::exists(host))
+    struct stat info {};
+    if (::stat(path.hostBytes().constData(), &info) != 0)
         throw FileError::fromErrno(ENOENT);
-    if (!QFile::remove(host))
-        throw lastSystemError(EACCES);
+    if (::unlink(path.hostBytes().constData()) != 0)
+        throw FileError::fromErrno(errno != 0 ? errno : EACCES);
 }
 
-void setReadOnly(const QString& path, bool readOnly)
+void setReadOnly(const ResolvedPath& path, bool readOnly)
 {
-    const QString host = hostPath(path);
-    QFile file(host);
-    if (!file.exists())
+    struct stat info {};
+    if (::stat(path.hostBytes().constData(), &info) != 0)
         throw FileError::fromErrno(ENOENT);
-    constexpr QFile::Permissions writeBits =
-        QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
-    const QFile::Permissions now = file.permissions();
-    const QFile::Permissions wanted =
-        readOnly ? (now & ~writeBits) : (now | QFile::WriteOwner | QFile::WriteUser);
-    errno = 0;
-    if (wanted != now && !file.setPermissions(wanted))
-        throw lastSystemError(EACCES);
+    const mode_t now = info.st_mode & 07777;
+    const mode_t wanted = readOnly ? (now & ~writeBits) : (now | S_IWUSR);
+    if (wanted != now && ::chmod(path.hostBytes().constData(), wanted) != 0)
+        throw FileError::fromErrno(errno != 0 ? errno : EACCES);
 }
 
-bool isReadOnly(const QString& path)
+bool isReadOnly(const ResolvedPath& path)
 {
-    const QFileInfo info(hostPath(path));
-    return info.exists() && !(info.permissions() & QFile::WriteOwner);
+    struct stat info {};
+    return ::stat(path.hostBytes().constData(), &info) == 0 && !(info.st_mode & S_IWUSR);
 }
 
 } // namespace vuziri

@@ -3,6 +3,7 @@
 #include "platform/fileerror.h"
 #include "platform/folderlisting.h"
 #include "platform/installation.h"
+#include "platform/resolvedpath.h"
 
 #include <QHash>
 #include <QMutex>
@@ -34,7 +35,7 @@ ReadOnceCache::~ReadOnceCache() = default;
 QStringList ReadOnceCache::readLines(const QString& path, ReadFailure failure) const
 {
     if (!isInstalledFile(path))
-        return vuziri::readLines(path, failure);
+        return vuziri::readLines(ResolvedPath(path, this), failure);
     Kept& kept = *m_kept;
     const QString key = path.toLower() + QLatin1Char(char('0' + int(failure)));
     {
@@ -45,7 +46,7 @@ QStringList ReadOnceCache::readLines(const QString& path, ReadFailure failure) c
             throw *failed;
     }
     try {
-        QStringList lines = vuziri::readLines(path, failure);
+        QStringList lines = vuziri::readLines(ResolvedPath(path, this), failure);
         const QMutexLocker lock(&kept.mutex);
         kept.lines.insert(key, lines);
         return lines;
