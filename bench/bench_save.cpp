@@ -63,7 +63,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3 || (args[1] != QLatin1String("prepare") && args[1] != QLatin1String("save"))) {
+    if (args.size() != 3 ||
+        (args[1] != QLatin1String("prepare") && args[1] != QLatin1String("save"))) {
         std::fputs("usage: bench_save prepare|save FOLDER\n", stderr);
         return 2;
     }

@@ -53,16 +53,10 @@ int wrongUsage(QTextStream& err, const QString& reason)
 // UTF-8 must still open.
 QStringList arguments(int argc, char* argv[])
 {
-#ifdef Q_OS_WIN
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    return QCoreApplication::arguments().mid(1);
-#else
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << vuziri::decodeFileName(QByteArray(argv[i]));
     return args;
-#endif
 }
 
 // Why the --drive value cannot stand for drive c:, or nothing.

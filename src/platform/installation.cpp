@@ -52,11 +52,7 @@ int copyEmbeddedTree(const QString& targetRoot)
 // link to pictures so that a browser finds both.
 void linkUpperCasePictures(const QString& installHost)
 {
-#ifndef Q_OS_WIN
     QFile::link(QStringLiteral("pictures"), installHost + QStringLiteral("/PICTURES"));
-#else
-    Q_UNUSED(installHost);
-#endif
 }
 
 } // namespace

@@ -60,14 +60,10 @@ QString Drive::defaultRoot()
     const QString fromEnvironment = qEnvironmentVariable("VUZIRI_DRIVE_C");
     if (!fromEnvironment.isEmpty())
         return QDir::cleanPath(QDir(fromEnvironment).absolutePath());
-#ifdef Q_OS_WIN
-    return QStringLiteral("c:/");
-#else
     QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     if (dataHome.isEmpty())
         dataHome = QDir::homePath() + QStringLiteral("/.local/share");
     return QDir::cleanPath(dataHome + QStringLiteral("/vuziri/drive_c"));
-#endif
 }
 
 bool isLogicalPath(const QString& path)
