@@ -30,16 +30,6 @@ FileDialogOptions saveDialogOptions(const QString& fileName)
     return options;
 }
 
-// The earlier file stays whole after a failed replace; it gets its read-only
-// attribute back, and a failure to do so must not hide the first error.
-void restoreReadOnly(const ResolvedPath& path)
-{
-    try {
-        setReadOnly(path, true);
-    } catch (const FileError&) {
-    }
-}
-
 } // namespace
 
 ExaminationSaver::ExaminationSaver(ExaminationSubject& subject, ChoiceRecord& record,
@@ -105,21 +95,11 @@ void ExaminationSaver::writeAll(const QString& path, const QString& page)
 
 void ExaminationSaver::writeExaminationFile(const QString& path)
 {
-    // Made before the read-only attribute is touched, so that a text the file
-    // cannot hold leaves an earlier file exactly as it was.
-    const QStringList lines = ExaminationFileLines(m_subject, m_record);
-    const ResolvedPath file(path);
-    const bool existed = fileExists(file);
-    if (existed)
-        setReadOnly(file, false);
-    try {
-        writeLines(file, lines);
-        setReadOnly(file, true);
-    } catch (const FileError&) {
-        if (existed)
-            restoreReadOnly(file);
-        throw;
-    }
+    // The earlier file is never touched: the new one is written beside it,
+    // made read-only and only then renamed over it, so that a failure or a
+    // kill at any moment leaves one whole, read-only examination file.
+    writeLines(ResolvedPath(path), ExaminationFileLines(m_subject, m_record),
+               Replacement::ReadOnly);
 }
 
 } // namespace vuziri

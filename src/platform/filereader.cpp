@@ -51,7 +51,9 @@ QByteArray readAllBytes(const ResolvedPath& path, ReadFailure failure)
     if (S_ISDIR(info.st_mode))
         throw readFailure(path.given(), failure, EACCES);
     if (!S_ISREG(info.st_mode)) {
-        throw readFailure(path.given(), failure, ENOENT);
+        if (failure == ReadFailure::CannotOpen)
+            throw readFailure(path.given(), failure, ENOENT);
+        throw FileError::notOrdinaryFile(path.given()).naming(path.given());
     }
     QByteArray bytes;
     bytes.reserve(qsizetype(info.st_size));

@@ -17,8 +17,8 @@ enum class ReadFailure {
 };
 
 // Only an ordinary file is read: a folder is refused ("File access denied"),
-// anything else (a FIFO, a device) counts as missing, and opening it never
-// waits. The lines are Windows-1250 text split by
+// anything else (a FIFO, a device) is reported as not an ordinary file, and
+// opening it never waits. The lines are Windows-1250 text split by
 // splitLines.
 [[nodiscard]] QStringList readLines(const ResolvedPath& path,
                                     ReadFailure failure = ReadFailure::SystemMessage);

@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +19,10 @@ namespace vuziri {
 namespace {
 
 constexpr mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// A temporary file younger than this may belong to a replace still going on
+// in another run of the program; one older is left over.
+constexpr std::time_t leftOverAge = 10 * 60;
 
 std::function<void(ReplaceStep, const QByteArray&)>& replaceObserver()
 {
@@ -55,6 +61,14 @@ private:
 constexpr char temporaryLetters[] =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
+QByteArray folderOf(const QByteArray& file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : file.left(slash);
+}
+
 // A name for the temporary file of an atomic replace: hidden, so that no
 // listing ("*.htm*") takes it while it is being written.
 QByteArray temporaryName(const QByteArray& target)
@@ -65,6 +79,30 @@ QByteArray temporaryName(const QByteArray& target)
         name +=
             temporaryLetters[QRandomGenerator::global()->bounded(int(sizeof temporaryLetters) - 1)];
     return name;
+}
+
+// Removes the temporary files that a replace killed part way left in the
+// folder: our own pattern only, ordinary files of this user only, and only
+// when they are old enough not to be another run's replace in progress.
+void removeLeftOverTemporaries(const QByteArray& folder)
+{
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return; // the replace itself reports what is wrong with the folder
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.' || !isReplaceTemporaryName(QByteArray(entry->d_name)))
+            continue;
+        if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN)
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+            now - info.st_mtime < leftOverAge)
+            continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 int writeAll(int fd, const QByteArray& bytes)
@@ -110,6 +148,19 @@ int fillTemporary(Descriptor& file, const QByteArray& bytes, const struct stat* 
     return file.close();
 }
 
+// Flushes the folder, so that the rename itself reaches the disk.
+int flushFolder(const QByteArray& folder)
+{
+    const Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0)
+        return errno;
+    // Some file systems cannot flush a folder; their renames are as safe as
+    // they get.
+    if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return errno;
+    return 0;
+}
+
 void replaceAtomically(const QByteArray& requested, const QByteArray& bytes,
                        Replacement replacement)
 {
@@ -127,6 +178,8 @@ void replaceAtomically(const QByteArray& requested, const QByteArray& bytes,
     if (exists && (S_ISDIR(info.st_mode) ||
                    (replacement == Replacement::Writable && !(info.st_mode & S_IWUSR))))
         throw FileError::fromErrno(EACCES);
+    const QByteArray folder = folderOf(target);
+    removeLeftOverTemporaries(folder);
     QByteArray temporary;
     int fd = -1;
     do {
@@ -146,9 +199,31 @@ void replaceAtomically(const QByteArray& requested, const QByteArray& bytes,
         throw FileError::fromErrno(error);
     }
     observe(ReplaceStep::Renamed, temporary);
+    if (const int flushError = flushFolder(folder))
+        throw FileError::fromErrno(flushError);
+    observe(ReplaceStep::FolderFlushed, temporary);
 }
 
 } // namespace
+
+bool isReplaceTemporaryName(const QByteArray& name)
+{
+    constexpr qsizetype suffix = 7; // ".XXXXXX"
+    if (name.size() < 1 + 3 + suffix || name.front() != '.' || name.at(1) == '.' ||
+        name.at(name.size() - suffix) != '.')
+        return false;
+    for (qsizetype i = name.size() - suffix + 1; i < name.size(); ++i) {
+        const char c = name.at(i);
+        const bool letterOrDigit =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit)
+            return false;
+    }
+    // The replaced file's name: "kb01.szo", an extension after a stem.
+    const QByteArray replaced = name.mid(1, name.size() - 1 - suffix);
+    const qsizetype dot = replaced.lastIndexOf('.');
+    return dot > 0 && dot < replaced.size() - 1;
+}
 
 void setReplaceObserver(std::function<void(ReplaceStep, const QByteArray&)> observer)
 {

@@ -25,8 +25,10 @@ enum class Replacement {
 // Windows-1250 cannot hold stops the write before anything is written; a
 // failed write leaves the previous file whole. The bytes go to a hidden
 // temporary file beside the target (".name.XXXXXX", which no listing takes),
-// flushed to disk and renamed over the target; a link is replaced through,
-// at the file it points to.
+// flushed to disk and renamed over the target, and the folder is flushed
+// after the rename so that the new name survives a power cut; a link is
+// replaced through, at the file it points to. Temporary files of that
+// pattern that a killed program left in the folder are removed on the way.
 void writeLines(const ResolvedPath& path, const QStringList& lines,
                 Replacement replacement = Replacement::Writable);
 // The same for bytes that are already encoded.
@@ -65,11 +67,17 @@ inline void setReadOnly(const QString& path, bool readOnly)
     return isReadOnly(ResolvedPath(path));
 }
 
+// A hidden temporary file of a replace, ".name.XXXXXX" with six letters or
+// digits, of a name with an extension (every file the program writes has
+// one). Only such a file is ever removed as left over.
+[[nodiscard]] bool isReplaceTemporaryName(const QByteArray& name);
+
 // The steps of a replace, for tests that look at the files between them
 // (what a kill at that moment would leave).
 enum class ReplaceStep {
     TemporaryWritten, // flushed and closed, not yet renamed
     Renamed,
+    FolderFlushed,
 };
 // Called with each step and the temporary file's host path; an empty
 // function (the default) turns it off.

@@ -231,12 +231,14 @@ void TestTextFile::onlyOrdinaryFilesAreRead_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("FIFO") << "fifo"
-                          << "File not found";
+    // Opening a FIFO must not wait for a writer: the test would hang.
+    const QString notOrdinary = QStringLiteral("A(z) c:\\tarkon\\vuziri\\vv.txt nem szabályos fájl "
+                                               "(hanem például csővezeték vagy eszköz), ezért nem "
+                                               "olvasható be.");
+    QTest::newRow("FIFO") << "fifo" << notOrdinary;
     QTest::newRow("folder") << "folder"
                             << "File access denied";
-    QTest::newRow("device") << "device"
-                            << "File not found";
+    QTest::newRow("device") << "device" << notOrdinary;
 }
 
 void TestTextFile::onlyOrdinaryFilesAreRead()
