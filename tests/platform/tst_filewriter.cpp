@@ -1,7 +1,20 @@
 #include "platform/fileerror.h"
+#include "platform/filenamebytes.h"
+#include "platform/filereader.h"
 #include "platform/filewriter.h"
+#include "platform/folderlisting.h"
+#include "platform/installation.h"
+#include "platform/logicalpath.h"
+#include "platform/readoncecache.h"
 #include "platform/resolvedpath.h"
+#include "platform/windows1250.h"
+#include "report/indexpage.h"
+#include "report/pagefolder.h"
+#include "support/filesizelimit.h"
 #include "support/tempdrive.h"
+#include <atomic>
+#include <cerrno>
+#include <thread>
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +31,8 @@ using namespace vuziri;
 
 namespace {
 
+const QString file = QStringLiteral("c:\\tarkon\\vuziri\\vv.txt");
+const QString hungarian = QStringLiteral("áéíóöőúüű ÁÉÍÓÖŐÚÜŰ „idézet” – €");
 const QString folder = QStringLiteral("tarkon/vuziri/archivum/");
 const QString examination = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\kb01.szo");
 
@@ -53,6 +68,13 @@ private Q_SLOTS:
     void temporaryNamePattern_data();
     void temporaryNamePattern();
     void writableReplacementStillRefusesAReadOnlyFile();
+    void hungarianLettersRoundTripWithCrLf();
+    void unencodableTextIsRefusedAndNothingWritten();
+    void failedReplaceKeepsTheOldFile();
+    void readOnlyFileIsRefused();
+    void replacingInOtherCaseMakesNoTwin();
+    void twoWritersNeverListATemporaryFile();
+    void replaceGoesThroughALinkAndKeepsTheMode();
 };
 
 void TestFileWriter::readOnlyReplacementIsReadOnlyBeforeTheRename_data()
@@ -181,6 +203,125 @@ void TestFileWriter::writableReplacementStillRefusesAReadOnlyFile()
     QVERIFY_THROWS_EXCEPTION(FileError, writeLines(path, {QStringLiteral("new")}));
     QCOMPARE(drive.readFile(folder + QStringLiteral("kb01.szo")), QByteArray("old\r\n"));
     QVERIFY(isReadOnly(path));
+}
+
+void TestFileWriter::hungarianLettersRoundTripWithCrLf()
+{
+    TempDrive drive;
+    QDir().mkpath(drive.host(QStringLiteral("tarkon/vuziri")));
+    writeLines(file, {hungarian, QString(), QStringLiteral("x")});
+    const QByteArray bytes = drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt"));
+    QVERIFY(bytes.startsWith(
+        "\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB \xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB"));
+    QVERIFY(bytes.endsWith("\r\n\r\nx\r\n"));
+    QCOMPARE(readLines(file), QStringList({hungarian, QString(), QStringLiteral("x")}));
+}
+
+void TestFileWriter::unencodableTextIsRefusedAndNothingWritten()
+{
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
+    QVERIFY_THROWS_EXCEPTION(EncodingError,
+                             writeLines(file, {QStringLiteral("ok"), QStringLiteral("日本")}));
+    QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt")), QByteArray("old\r\n"));
+    QCOMPARE(firstUnencodable(QStringLiteral("Kovács 日")), QChar(u'日'));
+    QVERIFY(fitsWindows1250(hungarian));
+}
+
+void TestFileWriter::failedReplaceKeepsTheOldFile()
+{
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
+    bool threw = false;
+    try {
+        const FileSizeLimit limit(64);
+        writeLines(file, QStringList(100, QStringLiteral("új tartalom")));
+    } catch (const FileError& error) {
+        threw = true;
+        QCOMPARE(error.message(), QStringLiteral("I/O error %1").arg(EFBIG));
+    }
+    QVERIFY(threw);
+    QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt")), QByteArray("old\r\n"));
+    QCOMPARE(
+        QDir(drive.host(QStringLiteral("tarkon/vuziri"))).entryList(QDir::Files | QDir::Hidden),
+        QStringList{QStringLiteral("vv.txt")});
+}
+
+void TestFileWriter::readOnlyFileIsRefused()
+{
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
+    setReadOnly(file, true);
+    QVERIFY(isReadOnly(file));
+    try {
+        writeLines(file, {QStringLiteral("new")});
+        QFAIL("a read-only file was replaced");
+    } catch (const FileError& error) {
+        QCOMPARE(error.message(), QStringLiteral("File access denied"));
+    }
+    setReadOnly(file, false);
+    QVERIFY(!isReadOnly(file));
+    writeLines(file, {QStringLiteral("new")});
+    QCOMPARE(readLines(file), QStringList{QStringLiteral("new")});
+}
+
+void TestFileWriter::replacingInOtherCaseMakesNoTwin()
+{
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/html/kb01.htm"), "old\r\n");
+    const QString page = QStringLiteral("c:\\tarkon\\vuziri\\HTML\\KB01.htm");
+    QVERIFY(fileExists(page));
+    writeLines(page, {QStringLiteral("new")});
+    QCOMPARE(QDir(drive.host(QStringLiteral("tarkon/vuziri/html"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("kb01.htm")});
+    QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/html/kb01.htm")), QByteArray("new\r\n"));
+    deleteFile(page);
+    QVERIFY(!fileExists(page));
+    QVERIFY_THROWS_EXCEPTION(FileError, deleteFile(page));
+}
+
+void TestFileWriter::twoWritersNeverListATemporaryFile()
+{
+    TempDrive drive;
+    for (const char* page : {"a.htm", "b.htm", "c.htm"})
+        drive.writeFile(QStringLiteral("tarkon/vuziri/html/") + QLatin1String(page), "1\r\n2\r\n");
+    std::atomic<int> failures = 0;
+    const auto writer = [&] {
+        for (int round = 0; round < 150; ++round) {
+            try {
+                WriteIndexPage();
+                if (readLines(HtmlFolder() + QStringLiteral("000.htm"))
+                        .join(' ')
+                        .contains(QStringLiteral("000.htm")))
+                    ++failures;
+            } catch (const FileError&) {
+                ++failures;
+            }
+        }
+    };
+    std::thread first(writer);
+    std::thread second(writer);
+    first.join();
+    second.join();
+    QCOMPARE(failures.load(), 0);
+    QCOMPARE(QDir(drive.host(QStringLiteral("tarkon/vuziri/html")))
+                 .entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"000.htm", "a.htm", "b.htm", "c.htm"}));
+}
+
+void TestFileWriter::replaceGoesThroughALinkAndKeepsTheMode()
+{
+    TempDrive drive;
+    drive.writeFile(QStringLiteral("tarkon/vuziri/valodi.txt"), "old\r\n");
+    const QString target = drive.host(QStringLiteral("tarkon/vuziri/valodi.txt"));
+    QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
+    QVERIFY(QFile::link(target, drive.host(QStringLiteral("tarkon/vuziri/vv.txt"))));
+    writeLines(file, {QStringLiteral("new")});
+    QVERIFY(QFileInfo(drive.host(QStringLiteral("tarkon/vuziri/vv.txt"))).isSymLink());
+    QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/valodi.txt")), QByteArray("new\r\n"));
+    struct stat info {};
+    QVERIFY(::stat(QFile::encodeName(target).constData(), &info) == 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
 }
 
 QTEST_GUILESS_MAIN(TestFileWriter)
