@@ -3,6 +3,9 @@
 #include "platform/fileerror.h"
 #include "platform/textlines.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -86,6 +89,19 @@ QByteArray temporaryName(const QByteArray& target)
 // when they are old enough not to be another run's replace in progress.
 void removeLeftOverTemporaries(const QByteArray& folder)
 {
+    // A folder is looked through at most once in that time by one run: a
+    // rebuild writes thousands of pages into the html folder, and what it
+    // could find there meanwhile is only younger than that.
+    {
+        static QMutex mutex;
+        static QHash<QByteArray, std::time_t> lookedThrough;
+        const QMutexLocker lock(&mutex);
+        const std::time_t now = std::time(nullptr);
+        const auto last = lookedThrough.constFind(folder);
+        if (last != lookedThrough.cend() && now - *last < leftOverAge)
+            return;
+        lookedThrough.insert(folder, now);
+    }
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
         return; // the replace itself reports what is wrong with the folder

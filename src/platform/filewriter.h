@@ -28,7 +28,8 @@ enum class Replacement {
 // flushed to disk and renamed over the target, and the folder is flushed
 // after the rename so that the new name survives a power cut; a link is
 // replaced through, at the file it points to. Temporary files of that
-// pattern that a killed program left in the folder are removed on the way.
+// pattern that a killed program left in the folder are removed on the way
+// (a folder is looked through once in ten minutes).
 void writeLines(const ResolvedPath& path, const QStringList& lines,
                 Replacement replacement = Replacement::Writable);
 // The same for bytes that are already encoded.
