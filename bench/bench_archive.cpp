@@ -9,9 +9,13 @@
 #include "archivewindows/archivetablemodel.h"
 #include "archivewindows/archivewindow.h"
 #include "archivewindows/comparisonwindow.h"
+#include "platform/filenamebytes.h"
+#include "platform/filereader.h"
+#include "platform/folderlisting.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/textlines.h"
+#include "platform/windows1250.h"
 #include "silentprompter.h"
 
 #include <QApplication>

@@ -4,9 +4,11 @@
 #include "choices/choicerecord.h"
 #include "choices/marking.h"
 #include "platform/fileerror.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
 #include "scoring/keys.h"
 #include "scoring/reactions.h"
 #include "scoring/repeated.h"
@@ -93,7 +95,8 @@ double sectionsUs(const Evaluation& evaluation)
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < sectionIterations; ++i)
-        sink += RepeatedPositions(evaluation).size() + RepeatedConstellations(evaluation).size();
+        sink += RepeatedPositions(evaluation, ReadOnceCache()).size() +
+                RepeatedConstellations(evaluation, ReadOnceCache()).size();
     const double us = double(timer.nsecsElapsed()) / 1e3 / sectionIterations;
     return sink > 0 ? us : 0;
 }

@@ -6,9 +6,11 @@
 #include "choices/marking.h"
 #include "commands/archivewriter.h"
 #include "commands/loadedexamination.h"
+#include "platform/filewriter.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
+#include "platform/textlines.h"
 #include "printing/protocolprint.h"
 #include "report/protocolpage.h"
 
@@ -141,11 +143,12 @@ int main(int argc, char* argv[])
     const Times pdfMs = medianMs([&] { pdf = ProtocolPdf(one.subject, one.record); });
     const QString pdfPath = HtmlFolder() + QStringLiteral("bench.pdf");
     const Times pdfWriteMs = medianMs([&] { WriteProtocolPdf(pdfPath, one.subject, one.record); });
-    const Times htmlMs =
-        medianMs([&] { std::ignore = encodeLines(ProtocolPageLines(one.subject, one.record)); });
+    const Times htmlMs = medianMs([&] {
+        std::ignore = encodeLines(ProtocolPageLines(one.subject, one.record, ReadOnceCache()));
+    });
     const QString htmlPath = HtmlFolder() + QStringLiteral("bench.htm");
     const Times htmlWriteMs =
-        medianMs([&] { writeProtocolPage(htmlPath, one.subject, one.record); });
+        medianMs([&] { writeProtocolPage(htmlPath, one.subject, one.record, ReadOnceCache()); });
 
     QTextStream out(stdout);
     const auto times = [](const Times& t, int digits) {

@@ -2,11 +2,11 @@
 // run that reads each examination file and writes a page of the same size with
 // plain C stdio, flushed to disk the same way, one file after the other.
 // Usage: bench_rebuild [FOLDER]; the drive is kept in FOLDER when given.
+#include "platform/filewriter.h"
 #include "samplearchive.h"
 
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "choices/marking.h"
+#include "platform/filewriter.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

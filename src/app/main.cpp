@@ -1,6 +1,6 @@
 #include "commands/drivecheck.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/filenamebytes.h"
 #include "shell/mainwindow.h"
 #include "shell/programwindows.h"
 #include "widgets/qtprompter.h"

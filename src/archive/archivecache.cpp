@@ -1,7 +1,8 @@
 #include "archive/archivecache.h"
 
+#include "platform/filenamebytes.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 #include "archive/archivecache.h"
 #include "archive/searchtext.h"
 #include "platform/fileerror.h"
+#include "platform/folderlisting.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -4,13 +4,14 @@
 #include "examination/keyvaluelines.h"
 #include "examination/subjectdates.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/filenamebytes.h"
+#include "platform/filereader.h"
+#include "platform/textlines.h"
+#include "platform/windows1250.h"
 
 #include <QFileInfo>
 
-#ifndef Q_OS_WIN
 #include <sys/stat.h>
-#endif
 
 namespace vuziri {
 namespace {
@@ -50,18 +51,11 @@ QString formatProblemText(const QList<FormatProblem>& problems)
 
 std::optional<FileStamp> fileStamp(const QString& hostFile)
 {
-#ifdef Q_OS_WIN
-    const QFileInfo info(hostFile);
-    if (!info.isFile())
-        return std::nullopt;
-    return FileStamp{info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000};
-#else
     struct stat info {};
     if (::stat(encodeFileName(hostFile).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     return FileStamp{qint64(info.st_size),
                      qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-#endif
 }
 
 ArchiveEntry readArchiveEntry(const QString& hostFolder, const QString& fileName,

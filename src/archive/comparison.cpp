@@ -4,8 +4,10 @@
 #include "archive/searchtext.h"
 #include "commands/loadedexamination.h"
 #include "platform/fileerror.h"
+#include "platform/filenamebytes.h"
+#include "platform/filewriter.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
 #include "report/htmlescape.h"
 #include "scoring/repeated.h"
 #include "scoring/verified.h"
@@ -39,7 +41,8 @@ ComparedExamination load(const QString& file, QStringList& verified, QStringList
     exam.age = age ? QString::number(*age) : QString();
     exam.evaluation = loaded.record.evaluation();
     QStringList entries;
-    for (const VerifiedEntry& entry : VerifiedConstellations(exam.evaluation, data.sex))
+    for (const VerifiedEntry& entry :
+         VerifiedConstellations(exam.evaluation, data.sex, ReadOnceCache()))
         entries << entry.vectorCaption + QLatin1Char(' ') + entry.constellation +
                        QStringLiteral(": ") + entry.text;
     verified << entries.join(QStringLiteral("; "));

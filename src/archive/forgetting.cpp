@@ -4,18 +4,19 @@
 #include "archive/comparison.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
+#include "platform/filenamebytes.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
+#include "platform/folderlisting.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 #include "report/indexpage.h"
 
 #include <QFileInfo>
 #include <QSet>
 
-#ifndef Q_OS_WIN
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace vuziri {
 namespace {
@@ -37,7 +38,6 @@ QString describe(const QString& file)
 // The platform's file functions go through QFile, which cannot name a file
 // whose name is not UTF-8; forgetting must remove those too, so it speaks to
 // the system with the name's bytes.
-#ifndef Q_OS_WIN
 bool isOrdinaryFile(const QString& path)
 {
     struct stat info {};
@@ -61,25 +61,6 @@ void removeFile(const QString& path, bool examination)
         throw FileError::fromErrno(error);
     }
 }
-#else
-bool isOrdinaryFile(const QString& path)
-{
-    return fileExists(path);
-}
-
-void removeFile(const QString& path, bool examination)
-{
-    if (examination && isReadOnly(path))
-        setReadOnly(path, false);
-    try {
-        deleteFile(path);
-    } catch (const FileError&) {
-        if (examination)
-            setReadOnly(path, true);
-        throw;
-    }
-}
-#endif
 
 QStringList comparisonPagesShowing(const QSet<QString>& keys)
 {

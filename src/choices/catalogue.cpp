@@ -1,5 +1,6 @@
 #include "choices/catalogue.h"
 
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
 
 #include <QStringList>
@@ -129,11 +130,6 @@ QString PictureCatalogue::stemOfCode(const QString& code) const
 QString PictureCode(int series, int position)
 {
     return PictureCatalogue::instance().entry(series, position).code;
-}
-
-QString PicturesFolder()
-{
-    return InstallRoot() + QStringLiteral("pictures\\");
 }
 
 QString BitmapPath(int series, int position)

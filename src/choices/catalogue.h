@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/installation.h"
+
 #include <QHash>
 #include <QString>
 
@@ -72,8 +74,7 @@ private:
 // The code of the picture at series and position: "II.4.h".
 [[nodiscard]] QString PictureCode(int series, int position);
 
-// "c:\tarkon\vuziri\pictures\"
-[[nodiscard]] QString PicturesFolder();
+// PicturesFolder() is in platform/installation.h.
 // The pictures folder + bitmap name: "c:\tarkon\vuziri\pictures\3_7.bmp".
 [[nodiscard]] QString BitmapPath(int series, int position);
 // The pictures folder + series digit + ".bmp".

@@ -5,8 +5,10 @@
 #include "cli/batch.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
+#include "platform/filenamebytes.h"
+#include "platform/filewriter.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/textlines.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

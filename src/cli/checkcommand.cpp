@@ -1,7 +1,9 @@
 #include "cli/batch.h"
 #include "examination/examinationcheck.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/filereader.h"
+#include "platform/textlines.h"
+#include "platform/windows1250.h"
 
 namespace vuziri::batch {
 namespace {

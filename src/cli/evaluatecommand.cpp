@@ -2,7 +2,7 @@
 #include "cli/evaluation.h"
 #include "commands/loadedexamination.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
 
 #include <QJsonDocument>
 
@@ -14,18 +14,19 @@ int evaluate(QStringList args, Streams& io)
     if (const QString problem = filesProblem(args); !problem.isEmpty())
         return usageError(io, problem);
     // Every file's verified constellations come from the same font_kon.txt.
-    const ReadOnce sharedReads;
+    const ReadOnceCache installed;
     int status = Success;
     for (const QString& file : std::as_const(args)) {
         try {
             checkInputFile(file);
             const LoadedExamination loaded(file);
             if (json) {
-                io.out << QString::fromUtf8(QJsonDocument(evaluationJson(file, loaded))
+                io.out << QString::fromUtf8(QJsonDocument(evaluationJson(file, loaded, installed))
                                                 .toJson(QJsonDocument::Compact))
                        << '\n';
             } else {
-                io.out << evaluationTable(file, loaded).join(QLatin1Char('\n')) << "\n\n";
+                io.out << evaluationTable(file, loaded, installed).join(QLatin1Char('\n'))
+                       << "\n\n";
             }
         } catch (const FileError& error) {
             reportFailure(io, file, error);

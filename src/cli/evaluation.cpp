@@ -116,7 +116,8 @@ QStringList repeatedConstellationNames(const Evaluation& evaluation)
     return names;
 }
 
-QJsonObject evaluationJson(const QString& file, const LoadedExamination& loaded)
+QJsonObject evaluationJson(const QString& file, const LoadedExamination& loaded,
+                           const ReadOnceCache& installed)
 {
     const Evaluation& evaluation = loaded.record.evaluation();
     const Sex sex = loaded.subject.data().sex;
@@ -131,10 +132,12 @@ QJsonObject evaluationJson(const QString& file, const LoadedExamination& loaded)
              QJsonArray::fromStringList(repeatedPositionNames(evaluation))},
             {QStringLiteral("repeatedConstellations"),
              QJsonArray::fromStringList(repeatedConstellationNames(evaluation))},
-            {QStringLiteral("verified"), verifiedJson(VerifiedConstellations(evaluation, sex))}};
+            {QStringLiteral("verified"),
+             verifiedJson(VerifiedConstellations(evaluation, sex, installed))}};
 }
 
-QStringList evaluationTable(const QString& file, const LoadedExamination& loaded)
+QStringList evaluationTable(const QString& file, const LoadedExamination& loaded,
+                            const ReadOnceCache& installed)
 {
     const Evaluation& evaluation = loaded.record.evaluation();
     const Sex sex = loaded.subject.data().sex;
@@ -149,7 +152,7 @@ QStringList evaluationTable(const QString& file, const LoadedExamination& loaded
         QStringLiteral("  ismétlődő pozíciók: ") + listOrNone(repeatedPositionNames(evaluation)),
         QStringLiteral("  ismétlődő konstellációk: ") +
             listOrNone(repeatedConstellationNames(evaluation))};
-    const QList<VerifiedEntry> verified = VerifiedConstellations(evaluation, sex);
+    const QList<VerifiedEntry> verified = VerifiedConstellations(evaluation, sex, installed);
     lines << QStringLiteral("  klinikailag igazolt konstellációk:") +
                  (verified.isEmpty() ? QStringLiteral(" nincs") : QString());
     for (const VerifiedEntry& entry : verified)

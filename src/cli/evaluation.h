@@ -6,6 +6,7 @@
 namespace vuziri {
 struct Evaluation;
 class LoadedExamination;
+class ReadOnceCache;
 } // namespace vuziri
 
 namespace vuziri::batch {
@@ -16,8 +17,10 @@ namespace vuziri::batch {
 [[nodiscard]] QStringList repeatedConstellationNames(const Evaluation& evaluation);
 
 // The object of one file for "evaluate --json".
-[[nodiscard]] QJsonObject evaluationJson(const QString& file, const LoadedExamination& loaded);
+[[nodiscard]] QJsonObject evaluationJson(const QString& file, const LoadedExamination& loaded,
+                                         const ReadOnceCache& installed);
 // The readable table of one file for "evaluate".
-[[nodiscard]] QStringList evaluationTable(const QString& file, const LoadedExamination& loaded);
+[[nodiscard]] QStringList evaluationTable(const QString& file, const LoadedExamination& loaded,
+                                          const ReadOnceCache& installed);
 
 } // namespace vuziri::batch

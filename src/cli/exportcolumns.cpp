@@ -4,6 +4,7 @@
 #include "commands/loadedexamination.h"
 #include "examination/fileformat.h"
 #include "examination/subjectdates.h"
+#include "platform/readoncecache.h"
 #include "scoring/verified.h"
 
 namespace vuziri::batch {
@@ -206,11 +207,11 @@ QStringList exportRow(const QList<ExportColumn>& columns, const RowSource& sourc
     return fields;
 }
 
-QString verifiedText(const LoadedExamination& loaded)
+QString verifiedText(const LoadedExamination& loaded, const ReadOnceCache& installed)
 {
     QStringList items;
     for (const VerifiedEntry& entry :
-         VerifiedConstellations(loaded.record.evaluation(), loaded.subject.data().sex)) {
+         VerifiedConstellations(loaded.record.evaluation(), loaded.subject.data().sex, installed)) {
         const QString item = entry.vectorCaption + QStringLiteral(" = ") + entry.constellation;
         if (!items.contains(item))
             items << item;

@@ -7,8 +7,9 @@
 #include <functional>
 
 namespace vuziri {
+class ReadOnceCache;
 class LoadedExamination;
-}
+} // namespace vuziri
 
 namespace vuziri::batch {
 
@@ -44,7 +45,7 @@ struct ExportColumn {
 
 // "S = (+;-); C = (0;0)": the verified constellations of an examination,
 // each once. Throws FileError when the reference file cannot be read.
-[[nodiscard]] QString verifiedText(const LoadedExamination& loaded);
+[[nodiscard]] QString verifiedText(const LoadedExamination& loaded, const ReadOnceCache& installed);
 
 // The age at the examination in full years, or empty.
 [[nodiscard]] QString ageYearsText(const LoadedExamination& loaded);

@@ -6,8 +6,11 @@
 #include "commands/loadedexamination.h"
 #include "examination/fileformat.h"
 #include "platform/fileerror.h"
+#include "platform/filewriter.h"
+#include "platform/folderlisting.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
 
 namespace vuziri::batch {
 namespace {
@@ -69,10 +72,11 @@ QList<ColumnKind> kindsOf(const QList<ExportColumn>& columns)
 
 // The verified constellations of one examination; a reference file that
 // cannot be read leaves the column empty and is reported once, not per row.
-QString verifiedOrEmpty(const LoadedExamination& loaded, Streams& io, bool& reported, int& failed)
+QString verifiedOrEmpty(const LoadedExamination& loaded, const ReadOnceCache& installed,
+                        Streams& io, bool& reported, int& failed)
 {
     try {
-        return verifiedText(loaded);
+        return verifiedText(loaded, installed);
     } catch (const FileError& error) {
         if (!reported) {
             io.err << InstallRoot() << QStringLiteral("font_kon.txt: ") << error.message()
@@ -108,11 +112,13 @@ QList<QStringList> archiveRows(const QStringList& files, const QList<ExportColum
 {
     QList<QStringList> rows;
     bool verifiedReported = false;
-    forEachExamination(
-        files, io, failed, [&](const QString& name, const LoadedExamination& loaded) {
-            const QString verified = verifiedOrEmpty(loaded, io, verifiedReported, failed);
-            rows << exportRow(columns, RowSource{name, loaded, verified});
-        });
+    const ReadOnceCache installed;
+    forEachExamination(files, io, failed,
+                       [&](const QString& name, const LoadedExamination& loaded) {
+                           const QString verified =
+                               verifiedOrEmpty(loaded, installed, io, verifiedReported, failed);
+                           rows << exportRow(columns, RowSource{name, loaded, verified});
+                       });
     return rows;
 }
 

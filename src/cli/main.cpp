@@ -2,9 +2,9 @@
 #include "cli/commandhelp.h"
 #include "cli/standardoutput.h"
 #include "platform/fileerror.h"
+#include "platform/filenamebytes.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -74,16 +74,10 @@ int printHelp(const QStringList& args, QTextStream& out)
 // UTF-8 must still open.
 QStringList arguments(int argc, char* argv[])
 {
-#ifdef Q_OS_WIN
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    return QCoreApplication::arguments().mid(1);
-#else
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << vuziri::decodeFileName(QByteArray(argv[i]));
     return args;
-#endif
 }
 
 // Why the --drive value cannot stand for drive c:, or nothing.

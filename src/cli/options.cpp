@@ -119,7 +119,7 @@ void checkOutputTarget(const QString& target)
     if (!info.dir().exists())
         throw FileError(QStringLiteral("nincs ilyen mappa: %1").arg(info.path())).naming(target);
     // Every output of the tool is kept off the examinations as a page is.
-    checkArchiveTarget(target, archiveAction::ProtocolPage);
+    checkArchiveTarget(target, ArchiveItem::ProtocolPage);
 }
 
 void writeRaw(Streams& io, const QByteArray& bytes)

@@ -4,8 +4,13 @@
 #include "commands/loadedexamination.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
+#include "platform/filewriter.h"
+#include "platform/folderlisting.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
+#include "platform/resolvedpath.h"
+#include "platform/textlines.h"
 #include "report/protocolpage.h"
 
 #include <QHash>
@@ -45,7 +50,7 @@ struct Page {
     QString failure;
 };
 
-Page buildProtocol(const QString& file)
+Page buildProtocol(const QString& file, const ReadOnceCache& installed)
 {
     std::optional<LoadedExamination> loaded;
     try {
@@ -55,16 +60,16 @@ Page buildProtocol(const QString& file)
         return {{}, failureLine(file, error, {})};
     }
     try {
-        return {encodeLines(ProtocolPageLines(loaded->subject, loaded->record)), {}};
+        return {encodeLines(ProtocolPageLines(loaded->subject, loaded->record, installed)), {}};
     } catch (const FileError& error) {
         return {{}, failureLine(file, error, protocolPurpose(file))};
     }
 }
 
 // Builds and writes one protocol; the failure line, or empty.
-QString writeProtocol(const QString& file, const QString& target)
+QString writeProtocol(const QString& file, const QString& target, const ReadOnceCache& installed)
 {
-    const Page page = buildProtocol(file);
+    const Page page = buildProtocol(file, installed);
     if (!page.failure.isEmpty())
         return page.failure;
     try {
@@ -111,10 +116,10 @@ std::vector<QString> casePairFailures(const QStringList& files)
     return failures;
 }
 
-QString rebuildOne(const QString& file)
+QString rebuildOne(const QString& file, const ReadOnceCache& installed)
 {
     try {
-        return writeProtocol(file, defaultPagePath(file));
+        return writeProtocol(file, defaultPagePath(file), installed);
     } catch (const FileError& error) {
         return failureLine(file, error, {});
     }
@@ -124,7 +129,7 @@ QString rebuildOne(const QString& file)
 // file, empty for a written page.
 std::vector<QString> rebuildAll(const QStringList& files, ProgressBar& bar)
 {
-    const ReadOnce sharedReads;
+    const ReadOnceCache installed;
     std::vector<QString> failures = casePairFailures(files);
     std::vector<qsizetype> order(failures.size());
     std::iota(order.begin(), order.end(), 0);
@@ -132,7 +137,7 @@ std::vector<QString> rebuildAll(const QStringList& files, ProgressBar& bar)
     QFuture<void> work = QtConcurrent::map(order, [&](qsizetype i) {
         QString& failure = failures[std::size_t(i)];
         if (failure.isEmpty())
-            failure = rebuildOne(files.at(i));
+            failure = rebuildOne(files.at(i), installed);
         ++done;
     });
     while (bar.enabled() && !work.isFinished()) {
@@ -160,8 +165,9 @@ int protocol(QStringList args, Streams& io)
                               .arg(args.size())
                               .arg(args.join(QLatin1Char(' '))));
     const QString file = args.first();
+    const ReadOnceCache installed;
     if (output == QLatin1String("-")) {
-        const Page page = buildProtocol(file);
+        const Page page = buildProtocol(file, installed);
         if (!page.failure.isEmpty()) {
             io.err << page.failure << Qt::endl;
             return Failure;
@@ -173,7 +179,7 @@ int protocol(QStringList args, Streams& io)
     QString target;
     try {
         target = protocolTarget(file, output);
-        failure = writeProtocol(file, target);
+        failure = writeProtocol(file, target, installed);
     } catch (const FileError& error) {
         failure = failureLine(file, error, outputPurpose);
     }

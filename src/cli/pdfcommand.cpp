@@ -3,8 +3,8 @@
 #include "commands/loadedexamination.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
+#include "platform/filewriter.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 #include "printing/protocolprint.h"
 
 #include <QDir>
@@ -136,7 +136,6 @@ int pdf(QStringList args, Streams& io)
     }
     std::vector<Job> jobs(std::size_t(args.size()));
     {
-        const ReadOnce sharedReads;
         onEveryCore(args.size(), nullptr,
                     [&](qsizetype i) { jobs[std::size_t(i)] = planOne(args.at(i), hostFolder); });
         sameTargetFailures(args, jobs);

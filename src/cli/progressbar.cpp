@@ -1,15 +1,7 @@
 #include "cli/progressbar.h"
 
 #include <cstdio>
-#ifdef Q_OS_WIN
-#include <io.h>
-#define VUZIRI_ISATTY _isatty
-#define VUZIRI_FILENO _fileno
-#else
 #include <unistd.h>
-#define VUZIRI_ISATTY isatty
-#define VUZIRI_FILENO fileno
-#endif
 
 namespace vuziri::batch {
 namespace {
@@ -17,7 +9,7 @@ constexpr int barWidth = 30;
 }
 
 ProgressBar::ProgressBar(QTextStream& stream, qsizetype total)
-    : m_stream(stream), m_total(total), m_enabled(VUZIRI_ISATTY(VUZIRI_FILENO(stderr)) != 0)
+    : m_stream(stream), m_total(total), m_enabled(::isatty(::fileno(stderr)) != 0)
 {
 }
 

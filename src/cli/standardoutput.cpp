@@ -3,13 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#define VUZIRI_WRITE _write
-#else
 #include <unistd.h>
-#define VUZIRI_WRITE ::write
-#endif
 
 namespace vuziri::batch {
 
@@ -28,7 +22,7 @@ qint64 StandardOutput::writeData(const char* data, qint64 size)
     // After a failure the rest is dropped: what reached the output is already
     // incomplete, and the command reports that at its end.
     for (qint64 written = 0; written < size && m_failure == 0;) {
-        const auto n = VUZIRI_WRITE(1, data + written, static_cast<unsigned>(size - written));
+        const auto n = ::write(1, data + written, static_cast<unsigned>(size - written));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

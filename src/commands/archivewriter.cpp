@@ -2,8 +2,11 @@
 
 #include "examination/examinationfile.h"
 #include "platform/fileerror.h"
+#include "platform/filewriter.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
+#include "platform/resolvedpath.h"
+#include "platform/textlines.h"
 #include "report/indexpage.h"
 #include "report/protocolpage.h"
 
@@ -64,42 +67,25 @@ void checkPageIsNoExamination(const QString& path, const QFileInfo& info)
         .naming(path);
 }
 
-// The earlier file stays whole after a failed replace; it gets its read-only
-// attribute back, and a failure to do so must not hide the first error.
-void restoreReadOnly(const QString& path)
-{
-    try {
-        setReadOnly(path, true);
-    } catch (const FileError&) {
-    }
-}
-
 } // namespace
 
-void checkArchiveTarget(const QString& path, archiveAction item)
+void checkArchiveTarget(const QString& path, ArchiveItem item)
 {
     const QFileInfo info(hostPath(path));
     // One lstat for an ordinary file: the batch tool checks thousands of pages.
     if (info.isSymLink())
         checkLinkStaysInside(path, info);
-    if (item != archiveAction::ExaminationFile)
+    if (item != ArchiveItem::ExaminationFile)
         checkPageIsNoExamination(path, info);
 }
 
 void writeExaminationFile(const QString& path, const QStringList& lines)
 {
-    checkArchiveTarget(path, archiveAction::ExaminationFile);
-    const bool existed = fileExists(path);
-    if (existed)
-        setReadOnly(path, false);
-    try {
-        writeLines(path, lines);
-        setReadOnly(path, true);
-    } catch (const FileError&) {
-        if (existed)
-            restoreReadOnly(path);
-        throw;
-    }
+    checkArchiveTarget(path, ArchiveItem::ExaminationFile);
+    // The earlier file is never touched: the new one is written beside it,
+    // made read-only and only then renamed over it, so that a failure or a
+    // kill at any moment leaves one whole, read-only examination file.
+    writeLines(ResolvedPath(path), lines, Replacement::ReadOnly);
 }
 
 void writeExaminationFile(const QString& path, const ExaminationSubject& subject,
@@ -112,14 +98,14 @@ void writeExaminationFile(const QString& path, const ExaminationSubject& subject
 
 void writeProtocolPage(const QString& path, const QByteArray& bytes)
 {
-    checkArchiveTarget(path, archiveAction::ProtocolPage);
+    checkArchiveTarget(path, ArchiveItem::ProtocolPage);
     writeBytes(path, bytes);
 }
 
 void writeProtocolPage(const QString& path, const ExaminationSubject& subject,
-                       const ChoiceRecord& record)
+                       const ChoiceRecord& record, const ReadOnceCache& installed)
 {
-    writeProtocolPage(path, encodeLines(ProtocolPageLines(subject, record)));
+    writeProtocolPage(path, encodeLines(ProtocolPageLines(subject, record, installed)));
 }
 
 QString IndexPagePath()
@@ -129,7 +115,7 @@ QString IndexPagePath()
 
 void writeIndexPage()
 {
-    checkArchiveTarget(IndexPagePath(), archiveAction::IndexPage);
+    checkArchiveTarget(IndexPagePath(), ArchiveItem::IndexPage);
     WriteIndexPage();
 }
 

@@ -11,8 +11,9 @@ namespace vuziri {
 
 class ChoiceRecord;
 class ExaminationSubject;
+class ReadOnceCache;
 
-enum class archiveAction { ExaminationFile, ProtocolPage, IndexPage };
+enum class ArchiveItem { ExaminationFile, ProtocolPage, IndexPage };
 
 // Throws FileError naming the path when writing there would reach what it
 // must not:
@@ -20,7 +21,7 @@ enum class archiveAction { ExaminationFile, ProtocolPage, IndexPage };
 //   land in a file of another program, or the user's, and make it read-only);
 // - a page (protocol or index) whose name, or the file it links to, is an
 //   examination file (".szo"): the page would replace the examination.
-void checkArchiveTarget(const QString& path, archiveAction item);
+void checkArchiveTarget(const QString& path, ArchiveItem item);
 
 // The guard, then the lines as the examination file: an earlier file is
 // replaced although it is read-only, the new one is made read-only, and a
@@ -35,7 +36,7 @@ void writeExaminationFile(const QString& path, const ExaminationSubject& subject
 void writeProtocolPage(const QString& path, const QByteArray& bytes);
 // The same for the protocol of the subject and the record as last evaluated.
 void writeProtocolPage(const QString& path, const ExaminationSubject& subject,
-                       const ChoiceRecord& record);
+                       const ChoiceRecord& record, const ReadOnceCache& installed);
 
 // The guard, then "c:\tarkon\vuziri\html\000.htm" rebuilt.
 void writeIndexPage();

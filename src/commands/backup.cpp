@@ -2,9 +2,10 @@
 
 #include "examination/examinationcheck.h"
 #include "platform/fileerror.h"
+#include "platform/filenamebytes.h"
+#include "platform/folderlisting.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>

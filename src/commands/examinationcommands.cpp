@@ -5,6 +5,7 @@
 #include "examination/examinationsubject.h"
 #include "examination/fileformat.h"
 #include "platform/fileerror.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
 

@@ -1,8 +1,10 @@
 #include "commands/programpassword.h"
 
 #include "platform/fileerror.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 
 #include <algorithm>
 
@@ -48,7 +50,7 @@ bool isPlainDigit(QChar c)
 
 QString StandardDatPath()
 {
-    return InstallRoot() + QStringLiteral("standard.dat");
+    return ProgramPasswordFile();
 }
 
 QString passwordOfLines(const QStringList& lines)

@@ -6,9 +6,12 @@
 #include "examination/examinationsubject.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
+#include "platform/filewriter.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
+#include "platform/resolvedpath.h"
 #include "scoring/reactions.h"
 
 namespace vuziri {
@@ -19,7 +22,7 @@ FileDialogOptions saveDialogOptions(const QString& fileName)
     FileDialogOptions options;
     options.title = QStringLiteral("Az aktuális vizsgálat fájlba mentése");
     options.filter = QStringLiteral("Vuziri vizsgálatok(*.szo)|*.szo");
-    options.initialFolder = QStringLiteral("c:\\tarkon\\vuziri\\archivum");
+    options.initialFolder = ArchiveFolder().chopped(1);
     options.defaultExtension = QStringLiteral("szo");
     options.fileName = fileName;
     options.confirmOverwrite = true;
@@ -130,16 +133,17 @@ void ExaminationSaver::writeAll(const QString& path, const QString& page, bool w
     int done = 0;
     try {
         // Everything that can refuse is asked first, so that a refusal writes nothing.
-        checkArchiveTarget(path, archiveAction::ExaminationFile);
+        checkArchiveTarget(path, ArchiveItem::ExaminationFile);
         if (withPage) {
-            checkArchiveTarget(page, archiveAction::ProtocolPage);
-            checkArchiveTarget(IndexPagePath(), archiveAction::IndexPage);
+            checkArchiveTarget(page, ArchiveItem::ProtocolPage);
+            checkArchiveTarget(IndexPagePath(), ArchiveItem::IndexPage);
         }
         writeExaminationFile(path, lines);
         if (!withPage)
             return;
         ++done;
-        writeProtocolPage(page, m_subject, m_record);
+        const ReadOnceCache installed;
+        writeProtocolPage(page, m_subject, m_record, installed);
         ++done;
         writeIndexPage();
     } catch (const FileError& error) {

@@ -1,8 +1,11 @@
 #include "commands/windowlayout.h"
 
 #include "platform/fileerror.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/resolvedpath.h"
 
 #include <algorithm>
 
@@ -45,7 +48,7 @@ QSize screenSizeAt(QPoint position, const QList<QRect>& screens, const QRect& pr
 
 QString ProfilePath()
 {
-    return InstallRoot() + QStringLiteral("profil.txt");
+    return WindowLayoutFile();
 }
 
 std::optional<WindowLayout> parseWindowLayout(const QStringList& lines)
@@ -73,9 +76,10 @@ QStringList windowLayoutLines(const WindowLayout& layout)
 std::optional<WindowLayout> readWindowLayout()
 {
     try {
-        if (!fileExists(ProfilePath()))
+        const ResolvedPath file(ProfilePath());
+        if (!fileExists(file))
             return std::nullopt;
-        return parseWindowLayout(readLines(ProfilePath()));
+        return parseWindowLayout(readLines(file));
     } catch (const FileError&) {
         return std::nullopt;
     }

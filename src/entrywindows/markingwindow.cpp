@@ -5,6 +5,7 @@
 #include "entrywindows/currentpicturewindow.h"
 #include "entrywindows/serieswindow.h"
 #include "platform/commandguard.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
 #include "scoring/reactions.h"

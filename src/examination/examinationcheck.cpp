@@ -7,7 +7,8 @@
 #include "examination/keyvaluelines.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/textlines.h"
+#include "platform/windows1250.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,8 @@
 #include "examination/keyvaluelines.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
 #include "scoring/reactions.h"
 
 namespace vuziri {

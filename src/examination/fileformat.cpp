@@ -1,7 +1,7 @@
 #include "examination/fileformat.h"
 
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/windows1250.h"
 
 #include <algorithm>
 

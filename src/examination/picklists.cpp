@@ -1,8 +1,11 @@
 #include "examination/picklists.h"
 
 #include "platform/fileerror.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/resolvedpath.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -14,15 +17,14 @@ namespace {
 
 struct PickListInfo {
     const char* key;
-    const char* file;
     const char* caption;
 };
 
 constexpr std::array<PickListInfo, 4> pickLists = {{
-    {"vv", "vv.txt", "Vizsgálatvezetők listája: "},
-    {"dg", "dg.txt", "megelőző diagnózis: "},
-    {"hely", "hely.txt", "Vizsgálat helye: "},
-    {"cel", "cel.txt", "Vizsgálat célja: "},
+    {"vv", "Vizsgálatvezetők listája: "},
+    {"dg", "megelőző diagnózis: "},
+    {"hely", "Vizsgálat helye: "},
+    {"cel", "Vizsgálat célja: "},
 }};
 
 const PickListInfo* infoFor(const ListKey& key)
@@ -36,12 +38,6 @@ const PickListInfo* infoFor(const ListKey& key)
 
 } // namespace
 
-QString PickListFile(const ListKey& key)
-{
-    const PickListInfo* info = infoFor(key);
-    return info ? InstallRoot() + QLatin1String(info->file) : QString();
-}
-
 QString PickListCaption(const ListKey& key)
 {
     const PickListInfo* info = infoFor(key);
@@ -51,11 +47,14 @@ QString PickListCaption(const ListKey& key)
 QStringList readPickList(const ListKey& key)
 {
     const QString path = PickListFile(key);
+    if (path.isEmpty())
+        return {};
     // Only a name that is not there at all is a missing list; a folder or an
     // unreadable file of that name is reported.
-    if (path.isEmpty() || !QFileInfo::exists(hostPath(path)))
+    const ResolvedPath file(path);
+    if (!QFileInfo::exists(file.host()))
         return {};
-    return readLines(path, ReadFailure::CannotOpen);
+    return readLines(file, ReadFailure::CannotOpen);
 }
 
 QStringList pickListLines(const QStringList& typed)

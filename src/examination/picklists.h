@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/installation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +12,7 @@ namespace vuziri {
 // "vv", "dg", "hely" or "cel"; empty until a list is first opened.
 using ListKey = QString;
 
-// The file of a list ("c:\tarkon\vuziri\vv.txt"); empty for another key.
-[[nodiscard]] QString PickListFile(const ListKey& key);
+// The file of a list is PickListFile(key) of platform/installation.h.
 // The list editor's caption for the list; empty for another key.
 [[nodiscard]] QString PickListCaption(const ListKey& key);
 

@@ -1,9 +1,10 @@
 #include "examination/savenames.h"
 
 #include "platform/fileerror.h"
+#include "platform/filenamebytes.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/windows1250.h"
 
 namespace vuziri {
 namespace {

@@ -4,10 +4,13 @@
 #include "examination/keyvaluelines.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
+#include "platform/folderlisting.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
-#include "platform/textfile.h"
+#include "platform/resolvedpath.h"
 
 #include <QFileInfo>
 
@@ -75,9 +78,10 @@ HandOverInbox::HandOverInbox(Remover remove) : m_remove(std::move(remove))
 
 std::optional<HandOver> HandOverInbox::take(Prompter& prompter)
 {
-    if (!fileExists(HandOverFile()))
+    const ResolvedPath file(HandOverFile());
+    if (!fileExists(file))
         return std::nullopt;
-    const QStringList lines = readLines(HandOverFile());
+    const QStringList lines = readLines(file);
     if (m_undeleted && *m_undeleted == lines)
         return std::nullopt;
     try {

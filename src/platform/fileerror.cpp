@@ -40,6 +40,13 @@ FileError FileError::fromErrno(int error)
     }
 }
 
+FileError FileError::notOrdinaryFile(const QString& path)
+{
+    return FileError(QStringLiteral("A(z) %1 nem szabályos fájl (hanem például csővezeték vagy "
+                                    "eszköz), ezért nem olvasható be.")
+                         .arg(path));
+}
+
 FileError FileError::cannotOpen(const QString& path)
 {
     return FileError(QStringLiteral("Cannot open file %1").arg(path));

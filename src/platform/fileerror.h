@@ -24,6 +24,8 @@ public:
     [[nodiscard]] static FileError fromErrno(int error);
     // "Cannot open file %s": a list or a page that cannot be read.
     [[nodiscard]] static FileError cannotOpen(const QString& path);
+    // A FIFO, a device or the like where a file to read was expected.
+    [[nodiscard]] static FileError notOrdinaryFile(const QString& path);
 
 private:
     QString m_message;

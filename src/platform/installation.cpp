@@ -52,11 +52,7 @@ int copyEmbeddedTree(const QString& targetRoot)
 // link to pictures so that a browser finds both.
 void linkUpperCasePictures(const QString& installHost)
 {
-#ifndef Q_OS_WIN
     QFile::link(QStringLiteral("pictures"), installHost + QStringLiteral("/PICTURES"));
-#else
-    Q_UNUSED(installHost);
-#endif
 }
 
 // The entry of folder named name without regard to case, else name.
@@ -127,6 +123,55 @@ int Installation::layOutIfMissing()
     }
     staging.setAutoRemove(false);
     return count;
+}
+
+QString InstallRoot()
+{
+    return QStringLiteral("c:\\tarkon\\vuziri\\");
+}
+
+QString ArchiveFolder()
+{
+    return InstallRoot() + QStringLiteral("archivum\\");
+}
+
+QString HtmlFolder()
+{
+    return InstallRoot() + QStringLiteral("html\\");
+}
+
+QString PicturesFolder()
+{
+    return InstallRoot() + QStringLiteral("pictures\\");
+}
+
+QString LiteraturePagePath(const QString& page)
+{
+    // Spelled as the messages about a missing page have always named it; the
+    // folder is html, found without regard to case.
+    return InstallRoot() + QStringLiteral("HTML\\") + page;
+}
+
+QString VerifiedConstellationsFile()
+{
+    return InstallRoot() + QStringLiteral("font_kon.txt");
+}
+
+QString ProgramPasswordFile()
+{
+    return InstallRoot() + QStringLiteral("standard.dat");
+}
+
+QString WindowLayoutFile()
+{
+    return InstallRoot() + QStringLiteral("profil.txt");
+}
+
+QString PickListFile(const QString& key)
+{
+    static const QStringList keys = {QStringLiteral("vv"), QStringLiteral("dg"),
+                                     QStringLiteral("hely"), QStringLiteral("cel")};
+    return keys.contains(key) ? InstallRoot() + key + QStringLiteral(".txt") : QString();
 }
 
 const QStringList& InstalledPageNames()

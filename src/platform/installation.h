@@ -23,6 +23,31 @@ public:
     static void addDefaultsInto(const QString& hostFolder);
 };
 
+// Where the installation keeps what, in the program's logical paths (see
+// logicalpath.h). Every installed folder and file is named here only.
+
+// "c:\tarkon\vuziri\" with its trailing backslash.
+[[nodiscard]] QString InstallRoot();
+// "c:\tarkon\vuziri\archivum\": the examination files.
+[[nodiscard]] QString ArchiveFolder();
+// "c:\tarkon\vuziri\html\": the protocol pages, the index, the installed
+// pages and the literature library below them.
+[[nodiscard]] QString HtmlFolder();
+// "c:\tarkon\vuziri\pictures\": the portraits and the program's bitmaps.
+[[nodiscard]] QString PicturesFolder();
+// A page of the literature library, given relative to the html folder
+// ("irodalom\h_p.htm"): "c:\tarkon\vuziri\HTML\irodalom\h_p.htm".
+[[nodiscard]] QString LiteraturePagePath(const QString& page);
+// The verified constellations, "font_kon.txt".
+[[nodiscard]] QString VerifiedConstellationsFile();
+// The program password, "standard.dat".
+[[nodiscard]] QString ProgramPasswordFile();
+// The window layout, "profil.txt".
+[[nodiscard]] QString WindowLayoutFile();
+// The pick list of the subject data with key "vv", "dg", "hely" or "cel";
+// empty for any other key.
+[[nodiscard]] QString PickListFile(const QString& key);
+
 // The installed pages of the html folder, "000", "index", "info" and
 // "tanulj" (base names, lower case): no examination may take their names.
 [[nodiscard]] const QStringList& InstalledPageNames();

@@ -1,10 +1,14 @@
 #include "platform/logicalpath.h"
 
-#include "platform/textfile.h"
+#include "platform/filenamebytes.h"
+#include "platform/folderlisting.h"
+#include "platform/readoncecache.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace vuziri {
 namespace {
@@ -15,14 +19,21 @@ QString& rootOverride()
     return root;
 }
 
+// True when the host path names an existing entry of any kind.
+bool hostEntryExists(const QString& hostPath)
+{
+    struct stat info {};
+    return ::lstat(encodeFileName(hostPath).constData(), &info) == 0;
+}
+
 // The entry of folder whose name equals name without regard to case; name
 // itself when the exact entry exists or none matches.
-QString matchEntry(const QString& folder, const QString& name)
+QString matchEntry(const QString& folder, const QString& name, const ReadOnceCache* listings)
 {
     if (name == QLatin1String(".") || name == QLatin1String("..") ||
         hostEntryExists(folder + QLatin1Char('/') + name))
         return name;
-    const QStringList entries = folderEntries(folder);
+    const QStringList entries = listings ? listings->folderEntries(folder) : folderEntries(folder);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
@@ -49,29 +60,10 @@ QString Drive::defaultRoot()
     const QString fromEnvironment = qEnvironmentVariable("VUZIRI_DRIVE_C");
     if (!fromEnvironment.isEmpty())
         return QDir::cleanPath(QDir(fromEnvironment).absolutePath());
-#ifdef Q_OS_WIN
-    return QStringLiteral("c:/");
-#else
     QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     if (dataHome.isEmpty())
         dataHome = QDir::homePath() + QStringLiteral("/.local/share");
     return QDir::cleanPath(dataHome + QStringLiteral("/vuziri/drive_c"));
-#endif
-}
-
-QString InstallRoot()
-{
-    return QStringLiteral("c:\\tarkon\\vuziri\\");
-}
-
-QString ArchiveFolder()
-{
-    return InstallRoot() + QStringLiteral("archivum\\");
-}
-
-QString HtmlFolder()
-{
-    return InstallRoot() + QStringLiteral("html\\");
 }
 
 bool isLogicalPath(const QString& path)
@@ -80,7 +72,7 @@ bool isLogicalPath(const QString& path)
            path.at(1) == QLatin1Char(':');
 }
 
-QString hostPath(const QString& path)
+QString hostPath(const QString& path, const ReadOnceCache* listings)
 {
     if (!isLogicalPath(path))
         return path;
@@ -89,7 +81,7 @@ QString hostPath(const QString& path)
     QString host = Drive::root();
     const QStringList components = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString& component : components)
-        host += QLatin1Char('/') + matchEntry(host, component);
+        host += QLatin1Char('/') + matchEntry(host, component, listings);
     if (rest.endsWith(QLatin1Char('/')))
         host += QLatin1Char('/');
     return host;

@@ -4,6 +4,8 @@
 
 namespace vuziri {
 
+class ReadOnceCache;
+
 // The program's world is a fixed layout on drive c: ("c:\tarkon\vuziri\...").
 // One host folder stands for that drive.
 class Drive {
@@ -17,22 +19,15 @@ public:
     [[nodiscard]] static QString defaultRoot();
 };
 
-// "c:\tarkon\vuziri\" with its trailing backslash.
-[[nodiscard]] QString InstallRoot();
-
-// "c:\tarkon\vuziri\archivum\": the examination files.
-[[nodiscard]] QString ArchiveFolder();
-// "c:\tarkon\vuziri\html\": the protocol pages, the index and the installed pages.
-[[nodiscard]] QString HtmlFolder();
-
 // True for a path on drive c: ("c:\..." or "C:/...").
 [[nodiscard]] bool isLogicalPath(const QString& path);
 
 // The host path of a logical path. Every component is matched against the
 // entries that exist without regard to letter case ("HTML\KB01.htm" finds
 // html/kb01.htm); a component with no entry keeps the case given. A path that
-// is not on drive c: is a plain host path and comes back unchanged.
-[[nodiscard]] QString hostPath(const QString& path);
+// is not on drive c: is a plain host path and comes back unchanged. The
+// folders listed to match a component come from listings when given.
+[[nodiscard]] QString hostPath(const QString& path, const ReadOnceCache* listings = nullptr);
 
 // The logical path of a host path inside the drive folder ("c:\..." with
 // backslashes); a host path outside it comes back unchanged.

@@ -5,9 +5,11 @@
 #include "examination/examinationsubject.h"
 #include "examination/savenames.h"
 #include "platform/fileerror.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
 #include "report/protocolpage.h"
 #include "scoring/keys.h"
 #include "scoring/repeated.h"
@@ -82,11 +84,12 @@ QString missingText(const FileError& error)
     return QStringLiteral("[Nem olvasható: %1]").arg(error.message());
 }
 
-TextBlock interpretationBlock(const QString& heading, const QString& page)
+TextBlock interpretationBlock(const QString& heading, const QString& page,
+                              const ReadOnceCache& installed)
 {
     TextBlock block{heading, {}, {}};
     try {
-        block.lines = InterpretationLines(page);
+        block.lines = InterpretationLines(page, installed);
     } catch (const FileError& error) {
         block.missing = missingText(error);
     }
@@ -101,6 +104,8 @@ QString signText(const QString& text)
 
 Content gather(const ExaminationSubject& subject, const ChoiceRecord& record)
 {
+    // Each literature page is read once for the whole document.
+    const ReadOnceCache installed;
     const Evaluation& evaluation = record.evaluation();
     Content c;
     c.code = subject.code();
@@ -121,16 +126,17 @@ Content gather(const ExaminationSubject& subject, const ChoiceRecord& record)
         c.repeatedPositions << interpretationBlock(
             e.name + QStringLiteral(" = ") + signText(e.first) + QStringLiteral(" (") + e.first +
                 QLatin1Char(',') + e.second + QLatin1Char(')'),
-            e.page);
+            e.page, installed);
     }
     for (const RepeatedEntry& e : RepeatedConstellationEntries(evaluation)) {
         c.repeatedConstellations << interpretationBlock(
-            e.name + QStringLiteral(" = ") + signText(e.first), e.page);
+            e.name + QStringLiteral(" = ") + signText(e.first), e.page, installed);
     }
-    for (const VerifiedEntry& e : VerifiedConstellations(evaluation, subject.data().sex)) {
+    for (const VerifiedEntry& e :
+         VerifiedConstellations(evaluation, subject.data().sex, installed)) {
         c.verified << interpretationBlock(e.vectorCaption + QStringLiteral(" = ") +
                                               e.constellation + QStringLiteral(" – ") + e.text,
-                                          QStringLiteral("irodalom\\") + e.page);
+                                          QStringLiteral("irodalom\\") + e.page, installed);
     }
     c.notes = subject.notes();
     return c;

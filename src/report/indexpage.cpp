@@ -1,8 +1,11 @@
 #include "report/indexpage.h"
 
+#include "platform/filenamebytes.h"
+#include "platform/filewriter.h"
+#include "platform/folderlisting.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/windows1250.h"
 #include "report/pagefolder.h"
 
 #include <QStringBuilder>

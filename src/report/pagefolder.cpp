@@ -1,16 +1,13 @@
 #include "report/pagefolder.h"
 
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/filenamebytes.h"
+#include "platform/windows1250.h"
 
 #include <cerrno>
 
-#ifdef Q_OS_WIN
-#include <cstdio>
-#else
 #include <fcntl.h>
 #include <unistd.h>
-#endif
 
 namespace vuziri {
 namespace {
@@ -55,29 +52,6 @@ private:
     QByteArray m_line;
 };
 
-#ifdef Q_OS_WIN
-
-class PageFile {
-public:
-    explicit PageFile(const QString& path)
-        : m_file(_wfopen(reinterpret_cast<const wchar_t*>(path.utf16()), L"rb"))
-    {
-        if (!m_file)
-            throw FileError::fromErrno(errno != 0 ? errno : ENOENT);
-    }
-    ~PageFile() { std::fclose(m_file); }
-    qsizetype read(char* buffer, qsizetype size)
-    {
-        const std::size_t n = std::fread(buffer, 1, std::size_t(size), m_file);
-        return n == 0 && std::ferror(m_file) ? -1 : qsizetype(n);
-    }
-
-private:
-    std::FILE* m_file;
-};
-
-#else
-
 class PageFile {
 public:
     // Without blocking: a FIFO put in place of a listed page must not hold up
@@ -97,17 +71,11 @@ private:
     int m_fd;
 };
 
-#endif
-
 } // namespace
 
 FifthLineReader::FifthLineReader(const QString& hostFolder)
 {
-#ifdef Q_OS_WIN
-    m_path = hostFolder.toUtf8();
-#else
     m_path = encodeFileName(hostFolder);
-#endif
     if (!m_path.endsWith('/'))
         m_path.append('/');
     m_folderLength = m_path.size();
@@ -125,12 +93,8 @@ QString FifthLineReader::fifthLine(const QString& pageName)
 QString FifthLineReader::readFifthLine(const QString& pageName)
 {
     m_path.truncate(m_folderLength);
-#ifdef Q_OS_WIN
-    PageFile file(QString::fromUtf8(m_path) + pageName);
-#else
     m_path.append(encodeFileName(pageName));
     PageFile file(m_path);
-#endif
     FifthLineScanner scanner;
     char buffer[1024];
     for (;;) {

@@ -3,7 +3,7 @@
 #include "choices/catalogue.h"
 #include "choices/choicerecord.h"
 #include "examination/examinationsubject.h"
-#include "platform/textfile.h"
+#include "platform/filewriter.h"
 #include "report/htmlescape.h"
 #include "report/recordingsheet.h"
 #include "scoring/repeated.h"
@@ -177,15 +177,15 @@ void appendWithoutComments(QStringList& out, const QStringList& lines)
 }
 
 void evaluationSections(QStringList& out, const ExaminationSubject& subject,
-                        const ChoiceRecord& record)
+                        const ChoiceRecord& record, const ReadOnceCache& installed)
 {
     const Evaluation& evaluation = record.evaluation();
-    const QStringList positions = RepeatedPositions(evaluation);
-    const QStringList constellations = RepeatedConstellations(evaluation);
+    const QStringList positions = RepeatedPositions(evaluation, installed);
+    const QStringList constellations = RepeatedConstellations(evaluation, installed);
     appendWithoutComments(out, positions);
     appendWithoutComments(out, constellations);
     out << QStringLiteral("<P><B>Klinikailag igazolt konstellációk:</B><P>");
-    out << VerifiedConstellationLines(evaluation, subject.data().sex);
+    out << VerifiedConstellationLines(evaluation, subject.data().sex, installed);
 }
 
 void notesBlock(QStringList& out, const QStringList& notes)
@@ -220,7 +220,8 @@ ProtocolFixedTexts ProtocolFixedTextsHtml()
             warningTextHtml().join(QLatin1Char('\n'))};
 }
 
-QStringList ProtocolPageLines(const ExaminationSubject& subject, const ChoiceRecord& record)
+QStringList ProtocolPageLines(const ExaminationSubject& subject, const ChoiceRecord& record,
+                              const ReadOnceCache& installed)
 {
     QStringList out;
     out.reserve(400);
@@ -232,7 +233,7 @@ QStringList ProtocolPageLines(const ExaminationSubject& subject, const ChoiceRec
     out << RecordingSheetLines(record);
     positionsTable(out, record.evaluation());
     warningBlock(out);
-    evaluationSections(out, subject, record);
+    evaluationSections(out, subject, record, installed);
     notesBlock(out, subject.notes());
     out << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
     return out;

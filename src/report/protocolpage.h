@@ -8,6 +8,7 @@ namespace vuziri {
 
 class ChoiceRecord;
 class ExaminationSubject;
+class ReadOnceCache;
 
 // One line of the subject's data: the label as the page pads it
 // ("A vizsgálat kódja       : ") and the value as typed.
@@ -29,9 +30,10 @@ struct ProtocolFixedTexts {
 [[nodiscard]] ProtocolFixedTexts ProtocolFixedTextsHtml();
 
 // The HTML protocol of one examination, from the record as last evaluated.
-// Reads the literature pages of the repeated sections and
-// "c:\tarkon\vuziri\font_kon.txt"; a missing one throws FileError.
+// Reads the literature pages of the repeated sections and font_kon.txt
+// through installed; a missing one throws FileError.
 [[nodiscard]] QStringList ProtocolPageLines(const ExaminationSubject& subject,
-                                            const ChoiceRecord& record);
+                                            const ChoiceRecord& record,
+                                            const ReadOnceCache& installed);
 
 } // namespace vuziri

@@ -2,6 +2,7 @@
 
 #include "examination/examinationsubject.h"
 #include "examination/savenames.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
 #include "platform/prompter.h"
 

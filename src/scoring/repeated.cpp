@@ -2,8 +2,8 @@
 
 #include "choices/catalogue.h"
 #include "choices/choicerecord.h"
-#include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/installation.h"
+#include "platform/readoncecache.h"
 #include "scoring/keys.h"
 
 namespace vuziri {
@@ -13,7 +13,8 @@ const QString blockStart = QStringLiteral(R"(<FONT COLOR="#0000a0"><B>)");
 const QString blockEnd = QStringLiteral("</DIV>");
 
 // A heading that opens a hidden block with the page's text when clicked.
-void appendBlock(QStringList& lines, const QString& id, const QString& heading, const QString& page)
+void appendBlock(QStringList& lines, const QString& id, const QString& heading, const QString& page,
+                 const ReadOnceCache& installed)
 {
     lines.append(blockStart);
     lines.append(QStringLiteral("<U id=") + id +
@@ -21,17 +22,17 @@ void appendBlock(QStringList& lines, const QString& id, const QString& heading, 
                  QStringLiteral("</U><BR></FONT></B>"));
     lines.append(QStringLiteral("<DIV id=") + id +
                  QStringLiteral(R"(details style="display:None;">)"));
-    lines.append(InterpretationLines(page));
+    lines.append(InterpretationLines(page, installed));
     lines.append(blockEnd);
 }
 
 } // namespace
 
-QStringList InterpretationLines(const QString& page)
+QStringList InterpretationLines(const QString& page, const ReadOnceCache& installed)
 {
     QStringList kept;
     const QStringList lines =
-        readLines(InstallRoot() + QStringLiteral("HTML\\") + page, ReadFailure::CannotOpen);
+        installed.readLines(LiteraturePagePath(page), ReadFailure::CannotOpen);
     for (const QString& line : lines) {
         if (!line.contains(QLatin1Char('<')))
             kept.append(line);
@@ -84,7 +85,7 @@ QList<RepeatedEntry> RepeatedConstellationEntries(const Evaluation& evaluation)
     return entries;
 }
 
-QStringList RepeatedPositions(const Evaluation& evaluation)
+QStringList RepeatedPositions(const Evaluation& evaluation, const ReadOnceCache& installed)
 {
     QStringList lines{QStringLiteral("<B>ismétlődő pozíciók:</B><P>")};
     for (const RepeatedEntry& entry : RepeatedPositionEntries(evaluation)) {
@@ -92,12 +93,12 @@ QStringList RepeatedPositions(const Evaluation& evaluation)
                     entry.name + QStringLiteral(" = ") + SignImage(PlainSign(entry.first)) +
                         QLatin1Char('(') + entry.first + QLatin1Char(',') + entry.second +
                         QLatin1Char(')'),
-                    entry.page);
+                    entry.page, installed);
     }
     return lines;
 }
 
-QStringList RepeatedConstellations(const Evaluation& evaluation)
+QStringList RepeatedConstellations(const Evaluation& evaluation, const ReadOnceCache& installed)
 {
     QStringList lines{QStringLiteral("<B><P>ismétlődő konstellációk:</B><P>")};
     const QList<int> repeated = RepeatedVectors(evaluation);
@@ -105,7 +106,8 @@ QStringList RepeatedConstellations(const Evaluation& evaluation)
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const RepeatedEntry& entry = entries.at(i);
         appendBlock(lines, vectors()[repeated.at(i)].identifier,
-                    entry.name + QStringLiteral(" = ") + SignImage(entry.first), entry.page);
+                    entry.name + QStringLiteral(" = ") + SignImage(entry.first), entry.page,
+                    installed);
     }
     return lines;
 }

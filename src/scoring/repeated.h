@@ -5,14 +5,17 @@
 
 namespace vuziri {
 
+class ReadOnceCache;
 struct Evaluation;
 
 // The two protocol sections of what repeats in both profiles, as HTML lines.
-// Interpretation pages are read from "c:\tarkon\vuziri\HTML\" + the page path
+// Interpretation pages are read through installed from LiteraturePagePath()
 // and give their tag-free lines; a missing page throws FileError
 // "Cannot open file " + that path.
-[[nodiscard]] QStringList RepeatedPositions(const Evaluation& evaluation);
-[[nodiscard]] QStringList RepeatedConstellations(const Evaluation& evaluation);
+[[nodiscard]] QStringList RepeatedPositions(const Evaluation& evaluation,
+                                            const ReadOnceCache& installed);
+[[nodiscard]] QStringList RepeatedConstellations(const Evaluation& evaluation,
+                                                 const ReadOnceCache& installed);
 
 // One block of the repeated sections: a factor or a vector whose reaction or
 // constellation is the same in both profiles.
@@ -28,7 +31,7 @@ struct RepeatedEntry {
 // The interpretation text of a page of the html folder ("irodalom\h_p.htm"):
 // its lines without any tag. A missing page throws FileError
 // "Cannot open file " + its path.
-[[nodiscard]] QStringList InterpretationLines(const QString& page);
+[[nodiscard]] QStringList InterpretationLines(const QString& page, const ReadOnceCache& installed);
 
 // The factors (0..7) and vectors (0..3) whose reaction or constellation is
 // the same in both profiles, emphasis aside, in their canonical order.

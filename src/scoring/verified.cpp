@@ -2,8 +2,8 @@
 
 #include "choices/catalogue.h"
 #include "choices/choicerecord.h"
-#include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/installation.h"
+#include "platform/readoncecache.h"
 #include "scoring/keys.h"
 #include "subject/subjectdata.h"
 
@@ -74,10 +74,11 @@ QString protocolLine(const VerifiedEntry& entry)
 
 } // namespace
 
-QList<VerifiedEntry> VerifiedConstellations(const Evaluation& evaluation, Sex sex)
+QList<VerifiedEntry> VerifiedConstellations(const Evaluation& evaluation, Sex sex,
+                                            const ReadOnceCache& installed)
 {
     QList<VerifiedEntry> found;
-    for (const QString& line : readLines(InstallRoot() + QStringLiteral("font_kon.txt"))) {
+    for (const QString& line : installed.readLines(VerifiedConstellationsFile())) {
         const auto reference = splitLine(line);
         if (reference && appliesTo(reference->sexSelector, sex) &&
             occurs(evaluation, reference->entry))
@@ -86,10 +87,11 @@ QList<VerifiedEntry> VerifiedConstellations(const Evaluation& evaluation, Sex se
     return found;
 }
 
-QStringList VerifiedConstellationLines(const Evaluation& evaluation, Sex sex)
+QStringList VerifiedConstellationLines(const Evaluation& evaluation, Sex sex,
+                                       const ReadOnceCache& installed)
 {
     QStringList lines;
-    for (const VerifiedEntry& entry : VerifiedConstellations(evaluation, sex))
+    for (const VerifiedEntry& entry : VerifiedConstellations(evaluation, sex, installed))
         lines.append(protocolLine(entry));
     return lines;
 }

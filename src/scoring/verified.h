@@ -6,6 +6,7 @@
 
 namespace vuziri {
 
+class ReadOnceCache;
 struct Evaluation;
 enum class Sex;
 
@@ -20,9 +21,11 @@ struct VerifiedEntry {
 // The entries of the verified constellations file that apply to the sex and
 // occur in profile I or else profile II, in file order. A missing file throws
 // FileError.
-[[nodiscard]] QList<VerifiedEntry> VerifiedConstellations(const Evaluation& evaluation, Sex sex);
+[[nodiscard]] QList<VerifiedEntry> VerifiedConstellations(const Evaluation& evaluation, Sex sex,
+                                                          const ReadOnceCache& installed);
 
 // The protocol lines of those entries, in the same order.
-[[nodiscard]] QStringList VerifiedConstellationLines(const Evaluation& evaluation, Sex sex);
+[[nodiscard]] QStringList VerifiedConstellationLines(const Evaluation& evaluation, Sex sex,
+                                                     const ReadOnceCache& installed);
 
 } // namespace vuziri

@@ -1,7 +1,7 @@
 #include "shell/noteswindow.h"
 
 #include "examination/examinationsubject.h"
-#include "platform/textfile.h"
+#include "platform/textlines.h"
 
 #include <QPlainTextEdit>
 #include <QScreen>

@@ -3,8 +3,8 @@
 #include "commands/programpassword.h"
 #include "platform/commandguard.h"
 #include "platform/fileerror.h"
+#include "platform/filereader.h"
 #include "platform/prompter.h"
-#include "platform/textfile.h"
 
 #include <QLabel>
 #include <QLineEdit>

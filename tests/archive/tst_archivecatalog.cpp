@@ -1,8 +1,10 @@
 #include "archive/archivecache.h"
 #include "archive/archivecatalog.h"
 #include "archive/searchtext.h"
+#include "platform/filenamebytes.h"
+#include "platform/filewriter.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 #include "support/archivefixture.h"
 #include "support/tempdrive.h"
 

@@ -1,4 +1,5 @@
-#include "platform/textfile.h"
+#include "platform/filenamebytes.h"
+#include "platform/filewriter.h"
 #include "support/archivefixture.h"
 #include "support/tempdrive.h"
 

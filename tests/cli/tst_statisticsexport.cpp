@@ -1,7 +1,7 @@
 #include "support/batchrun.h"
 #include "support/minilibrary.h"
 
-#include "platform/textfile.h"
+#include "platform/windows1250.h"
 
 #include <QFile>
 #include <QProcess>

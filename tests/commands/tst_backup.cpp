@@ -5,8 +5,9 @@
 #include "examination/examinationfile.h"
 #include "examination/examinationsubject.h"
 #include "platform/fileerror.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 #include "support/filesizelimit.h"
 #include "support/tempdrive.h"
 

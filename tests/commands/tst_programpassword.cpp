@@ -1,6 +1,7 @@
 #include "commands/programpassword.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/filewriter.h"
+#include "platform/windows1250.h"
 #include "support/filesizelimit.h"
 #include "support/tempdrive.h"
 

@@ -1,5 +1,6 @@
 #include "choices/catalogue.h"
 #include "entrywindows/currentpicturewindow.h"
+#include "platform/installation.h"
 #include "support/tempdrive.h"
 #include "widgets/pictureview.h"
 

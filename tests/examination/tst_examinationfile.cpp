@@ -4,7 +4,9 @@
 #include "examination/examinationfile.h"
 #include "examination/examinationsubject.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
+#include "platform/windows1250.h"
 #include "support/examinationbuilder.h"
 #include "support/tempdrive.h"
 

@@ -1,6 +1,7 @@
 #include "examination/picklists.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/filewriter.h"
+#include "platform/installation.h"
 #include "support/filesizelimit.h"
 #include "support/tempdrive.h"
 

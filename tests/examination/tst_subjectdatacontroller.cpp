@@ -1,6 +1,6 @@
 #include "examination/examinationsubject.h"
 #include "examination/subjectdatacontroller.h"
-#include "platform/textfile.h"
+#include "platform/filewriter.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
 

@@ -3,7 +3,9 @@
 #include "examination/savenames.h"
 #include "examination/subjectrules.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/filewriter.h"
+#include "platform/textlines.h"
+#include "platform/windows1250.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"
 

@@ -3,7 +3,6 @@
 #include "cli/batch.h"
 #include "commands/loadedexamination.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "choices/catalogue.h"
 #include "choices/choicerecord.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
 #include "scoring/verified.h"
 #include "subject/subjectdata.h"
 
@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scratch.close();
     const vuziri::Evaluation evaluation = evaluationOf(bytes);
     for (const vuziri::Sex sex : {vuziri::Sex::Boy, vuziri::Sex::Girl}) {
-        std::ignore = vuziri::VerifiedConstellations(evaluation, sex);
-        std::ignore = vuziri::VerifiedConstellationLines(evaluation, sex);
+        std::ignore = vuziri::VerifiedConstellations(evaluation, sex, vuziri::ReadOnceCache());
+        std::ignore = vuziri::VerifiedConstellationLines(evaluation, sex, vuziri::ReadOnceCache());
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // The key-value lines ("key=value;") and file base names.
 #include "examination/keyvaluelines.h"
-#include "platform/textfile.h"
+#include "platform/textlines.h"
+#include "platform/windows1250.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,8 @@
 // The Windows-1250 decoder and encoder, and the byte form of file names: every
 // byte sequence must come back unchanged.
-#include "platform/textfile.h"
+#include "platform/filenamebytes.h"
+#include "platform/textlines.h"
+#include "platform/windows1250.h"
 
 #include <cstdint>
 #include <cstdlib>

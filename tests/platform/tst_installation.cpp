@@ -1,6 +1,7 @@
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
-#include "platform/textfile.h"
 #include "support/tempdrive.h"
 
 #include <QDirIterator>

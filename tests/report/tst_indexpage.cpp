@@ -1,5 +1,6 @@
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/filereader.h"
+#include "platform/windows1250.h"
 #include "report/indexpage.h"
 #include "support/tempdrive.h"
 

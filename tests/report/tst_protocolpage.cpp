@@ -1,6 +1,8 @@
 #include "commands/archivewriter.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
+#include "platform/textlines.h"
+#include "platform/windows1250.h"
 #include "report/protocolpage.h"
 #include "support/examinationbuilder.h"
 #include "support/golden.h"
@@ -50,7 +52,7 @@ void TestProtocolPage::goldenPages()
         newSimplifiedExamination(QStringLiteral("UJ02"), open);
     else
         openExamination(fixturePath(examination), open);
-    writeProtocolPage(page, open.subject, open.record);
+    writeProtocolPage(page, open.subject, open.record, ReadOnceCache());
     compareWithGolden(drive.readFile(QStringLiteral("tarkon/vuziri/html/kb01.htm")), golden);
 }
 
@@ -77,7 +79,7 @@ void TestProtocolPage::missingInputStopsAndKeepsTheEarlierPage()
     OpenExamination open;
     openExamination(fixturePath(QStringLiteral("protocol/kb01.szo")), open);
     try {
-        writeProtocolPage(page, open.subject, open.record);
+        writeProtocolPage(page, open.subject, open.record, ReadOnceCache());
         QFAIL("no error");
     } catch (const FileError& error) {
         QCOMPARE(error.message(), message);

@@ -1,6 +1,7 @@
 #include "choices/choicerecord.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
+#include "platform/windows1250.h"
 #include "scoring/reactions.h"
 #include "scoring/repeated.h"
 #include "support/tempdrive.h"
@@ -98,7 +99,7 @@ void TestRepeated::positions()
                                details("s"),
                                "utolsó sor",
                                "</DIV>"};
-    QCOMPARE(RepeatedPositions(evaluation), expected);
+    QCOMPARE(RepeatedPositions(evaluation, ReadOnceCache()), expected);
 }
 
 void TestRepeated::constellations()
@@ -118,15 +119,16 @@ void TestRepeated::constellations()
                                details("SCH."),
                                "Én-vektor",
                                "</DIV>"};
-    QCOMPARE(RepeatedConstellations(evaluation), expected);
+    QCOMPARE(RepeatedConstellations(evaluation, ReadOnceCache()), expected);
 }
 
 void TestRepeated::nothingRepeats()
 {
     const Evaluation evaluation = evaluationOf({}, {"-", "-", "-", "-", "-", "-", "-", "+/-"}, {},
                                                {"(+;-)", "(-;+)", "(0;+)", "(+;0)"});
-    QCOMPARE(RepeatedPositions(evaluation), QStringList{"<B>ismétlődő pozíciók:</B><P>"});
-    QCOMPARE(RepeatedConstellations(evaluation),
+    QCOMPARE(RepeatedPositions(evaluation, ReadOnceCache()),
+             QStringList{"<B>ismétlődő pozíciók:</B><P>"});
+    QCOMPARE(RepeatedConstellations(evaluation, ReadOnceCache()),
              QStringList{"<B><P>ismétlődő konstellációk:</B><P>"});
 }
 
@@ -138,11 +140,11 @@ void TestRepeated::nullRepeatsEverywhere()
         writePage(*m_drive, vector + "_n_n.htm", {vector});
     ChoiceRecord record;
     EvaluateAll(record);
-    const QStringList positions = RepeatedPositions(record.evaluation());
+    const QStringList positions = RepeatedPositions(record.evaluation(), ReadOnceCache());
     QCOMPARE(positions.size(), 1 + 8 * 5);
     QCOMPARE(positions.at(1 + 3 * 5 + 1), heading("hy", "hy = " + null + "(0,0)"));
     QCOMPARE(positions.at(1 + 3 * 5 + 3), QStringLiteral("hy"));
-    const QStringList constellations = RepeatedConstellations(record.evaluation());
+    const QStringList constellations = RepeatedConstellations(record.evaluation(), ReadOnceCache());
     QCOMPARE(constellations.size(), 1 + 4 * 5);
     QCOMPARE(constellations.at(1 + 2 * 5 + 1), heading("SCH.", "SCH = " + null + null));
     QCOMPARE(constellations.at(1 + 2 * 5 + 3), QStringLiteral("SC"));
@@ -151,10 +153,10 @@ void TestRepeated::nullRepeatsEverywhere()
 void TestRepeated::missingPage()
 {
     writePage(*m_drive, "h_n.htm", {"van"});
-    QCOMPARE(RepeatedPositions(evaluationOf({"0"}, {"0"})).size(), 6);
+    QCOMPARE(RepeatedPositions(evaluationOf({"0"}, {"0"}), ReadOnceCache()).size(), 6);
     const Evaluation missing = evaluationOf({"0", "0"}, {"0", "0"});
     try {
-        (void)RepeatedPositions(missing);
+        (void)RepeatedPositions(missing, ReadOnceCache());
         QFAIL("a missing page was not reported");
     } catch (const FileError& error) {
         QCOMPARE(error.message(),

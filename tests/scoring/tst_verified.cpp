@@ -1,6 +1,7 @@
 #include "choices/choicerecord.h"
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/readoncecache.h"
+#include "platform/windows1250.h"
 #include "scoring/verified.h"
 #include "subject/subjectdata.h"
 #include "support/tempdrive.h"
@@ -106,13 +107,15 @@ void TestVerified::matches()
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
     QFETCH(QStringList, written);
-    QCOMPARE(descriptions(VerifiedConstellationLines(evaluationOf(first, second), sex)), written);
+    QCOMPARE(
+        descriptions(VerifiedConstellationLines(evaluationOf(first, second), sex, ReadOnceCache())),
+        written);
 }
 
 void TestVerified::lineFormat()
 {
-    const QStringList lines =
-        VerifiedConstellationLines(evaluationOf({}, {"(+;-!)", other, "(0;+)"}), Sex::Boy);
+    const QStringList lines = VerifiedConstellationLines(
+        evaluationOf({}, {"(+;-!)", other, "(0;+)"}), Sex::Boy, ReadOnceCache());
     // The description link is relative: a browser does not follow "c:\".
     const QStringList expected{
         R"(<A HREF="irodalom\S_p_m.htm" TARGET="harmadik">S = <IMG SRC="../PICTURES/plusz.gif">)"
@@ -126,8 +129,8 @@ void TestVerified::lineFormat()
 
 void TestVerified::entryFields()
 {
-    const QList<VerifiedEntry> entries =
-        VerifiedConstellations(evaluationOf({}, {other, other, "(0;+!)"}), Sex::Girl);
+    const QList<VerifiedEntry> entries = VerifiedConstellations(
+        evaluationOf({}, {other, other, "(0;+!)"}), Sex::Girl, ReadOnceCache());
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries[0].vectorCaption, QStringLiteral("SCH"));
     QCOMPARE(entries[0].constellation, QStringLiteral("(0;+)"));
@@ -141,7 +144,7 @@ void TestVerified::missingFile()
     m_drive.reset();
     m_drive = std::make_unique<TempDrive>();
     try {
-        (void)VerifiedConstellationLines(evaluationOf({}, {}), Sex::Boy);
+        (void)VerifiedConstellationLines(evaluationOf({}, {}), Sex::Boy, ReadOnceCache());
         QFAIL("a missing reference file was not reported");
     } catch (const FileError& error) {
         QCOMPARE(error.message(), QStringLiteral("File not found"));

@@ -1,5 +1,6 @@
 #include "commands/programpassword.h"
-#include "platform/textfile.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
 #include "shell/passworddialog.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"

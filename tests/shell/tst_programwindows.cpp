@@ -8,7 +8,7 @@
 #include "entrywindows/markingwindow.h"
 #include "entrywindows/serieswindow.h"
 #include "examination/examinationsubject.h"
-#include "platform/textfile.h"
+#include "platform/filereader.h"
 #include "shell/mainwindow.h"
 #include "shell/noteswindow.h"
 #include "shell/programwindows.h"

@@ -1,4 +1,4 @@
-#include "platform/textfile.h"
+#include "platform/filewriter.h"
 #include "subjectwindows/picklisteditor.h"
 #include "support/scriptedprompter.h"
 #include "support/tempdrive.h"

@@ -3,7 +3,7 @@
 #include "commands/save.h"
 #include "examination/examinationfile.h"
 #include "examination/examinationsubject.h"
-#include "platform/textfile.h"
+#include "platform/filewriter.h"
 #include "subjectwindows/datepicker.h"
 #include "subjectwindows/picklisteditor.h"
 #include "subjectwindows/subjectdatadialog.h"

@@ -1,6 +1,7 @@
 #include "support/golden.h"
 
-#include "platform/textfile.h"
+#include "platform/textlines.h"
+#include "platform/windows1250.h"
 #include "support/tempdrive.h"
 
 #include <QFile>

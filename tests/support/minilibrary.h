@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/textfile.h"
+#include "platform/windows1250.h"
 #include "support/tempdrive.h"
 
 #include <QByteArray>

@@ -7,8 +7,8 @@
 // so that the overwrite indicator lights.
 #include "examination/examinationsubject.h"
 #include "platform/commandguard.h"
+#include "platform/filewriter.h"
 #include "platform/installation.h"
-#include "platform/textfile.h"
 #include "subjectwindows/datepicker.h"
 #include "subjectwindows/picklisteditor.h"
 #include "subjectwindows/subjectdatadialog.h"

@@ -1,5 +1,11 @@
 #include "platform/fileerror.h"
-#include "platform/textfile.h"
+#include "platform/filenamebytes.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
+#include "platform/folderlisting.h"
+#include "platform/installation.h"
+#include "platform/readoncecache.h"
+#include "platform/windows1250.h"
 #include "support/filesizelimit.h"
 #include "support/tempdrive.h"
 
@@ -25,16 +31,11 @@ const QString file = QStringLiteral("c:\\tarkon\\vuziri\\vv.txt");
 const QString hungarian = QStringLiteral("áéíóöőúüű ÁÉÍÓÖŐÚÜŰ „idézet” – €");
 } // namespace
 
-class TestTextFile : public QObject {
+class TestFileReader : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void hungarianLettersRoundTripWithCrLf();
     void lineEndsAreRead_data();
     void lineEndsAreRead();
-    void unencodableTextIsRefusedAndNothingWritten();
-    void failedReplaceKeepsTheOldFile();
-    void readOnlyFileIsRefused();
-    void replacingInOtherCaseMakesNoTwin();
     void errorTexts_data();
     void errorTexts();
     void missingFileMessages();
@@ -43,25 +44,11 @@ private Q_SLOTS:
     void fileNameBytesRoundTrip();
     void onlyOrdinaryFilesAreRead_data();
     void onlyOrdinaryFilesAreRead();
-    void twoWritersNeverListATemporaryFile();
-    void replaceGoesThroughALinkAndKeepsTheMode();
     void readOnceSharesInstalledFilesOnly();
     void pageReaderNamesThePageThatFailed();
 };
 
-void TestTextFile::hungarianLettersRoundTripWithCrLf()
-{
-    TempDrive drive;
-    QDir().mkpath(drive.host(QStringLiteral("tarkon/vuziri")));
-    writeLines(file, {hungarian, QString(), QStringLiteral("x")});
-    const QByteArray bytes = drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt"));
-    QVERIFY(bytes.startsWith(
-        "\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB \xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB"));
-    QVERIFY(bytes.endsWith("\r\n\r\nx\r\n"));
-    QCOMPARE(readLines(file), QStringList({hungarian, QString(), QStringLiteral("x")}));
-}
-
-void TestTextFile::lineEndsAreRead_data()
+void TestFileReader::lineEndsAreRead_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
@@ -73,7 +60,7 @@ void TestTextFile::lineEndsAreRead_data()
     QTest::newRow("lone CR") << QByteArray("a\rb") << QStringList{"a", "b"};
 }
 
-void TestTextFile::lineEndsAreRead()
+void TestFileReader::lineEndsAreRead()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
@@ -82,70 +69,7 @@ void TestTextFile::lineEndsAreRead()
     QCOMPARE(readLines(file), lines);
 }
 
-void TestTextFile::unencodableTextIsRefusedAndNothingWritten()
-{
-    TempDrive drive;
-    drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
-    QVERIFY_THROWS_EXCEPTION(EncodingError,
-                             writeLines(file, {QStringLiteral("ok"), QStringLiteral("日本")}));
-    QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt")), QByteArray("old\r\n"));
-    QCOMPARE(firstUnencodable(QStringLiteral("Kovács 日")), QChar(u'日'));
-    QVERIFY(fitsWindows1250(hungarian));
-}
-
-void TestTextFile::failedReplaceKeepsTheOldFile()
-{
-    TempDrive drive;
-    drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
-    bool threw = false;
-    try {
-        const FileSizeLimit limit(64);
-        writeLines(file, QStringList(100, QStringLiteral("új tartalom")));
-    } catch (const FileError& error) {
-        threw = true;
-        QCOMPARE(error.message(), QStringLiteral("I/O error %1").arg(EFBIG));
-    }
-    QVERIFY(threw);
-    QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/vv.txt")), QByteArray("old\r\n"));
-    QCOMPARE(
-        QDir(drive.host(QStringLiteral("tarkon/vuziri"))).entryList(QDir::Files | QDir::Hidden),
-        QStringList{QStringLiteral("vv.txt")});
-}
-
-void TestTextFile::readOnlyFileIsRefused()
-{
-    TempDrive drive;
-    drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
-    setReadOnly(file, true);
-    QVERIFY(isReadOnly(file));
-    try {
-        writeLines(file, {QStringLiteral("new")});
-        QFAIL("a read-only file was replaced");
-    } catch (const FileError& error) {
-        QCOMPARE(error.message(), QStringLiteral("File access denied"));
-    }
-    setReadOnly(file, false);
-    QVERIFY(!isReadOnly(file));
-    writeLines(file, {QStringLiteral("new")});
-    QCOMPARE(readLines(file), QStringList{QStringLiteral("new")});
-}
-
-void TestTextFile::replacingInOtherCaseMakesNoTwin()
-{
-    TempDrive drive;
-    drive.writeFile(QStringLiteral("tarkon/vuziri/html/kb01.htm"), "old\r\n");
-    const QString page = QStringLiteral("c:\\tarkon\\vuziri\\HTML\\KB01.htm");
-    QVERIFY(fileExists(page));
-    writeLines(page, {QStringLiteral("new")});
-    QCOMPARE(QDir(drive.host(QStringLiteral("tarkon/vuziri/html"))).entryList(QDir::Files),
-             QStringList{QStringLiteral("kb01.htm")});
-    QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/html/kb01.htm")), QByteArray("new\r\n"));
-    deleteFile(page);
-    QVERIFY(!fileExists(page));
-    QVERIFY_THROWS_EXCEPTION(FileError, deleteFile(page));
-}
-
-void TestTextFile::errorTexts_data()
+void TestFileReader::errorTexts_data()
 {
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("text");
@@ -157,7 +81,7 @@ void TestTextFile::errorTexts_data()
     QTest::newRow("EIO") << EIO << QStringLiteral("I/O error %1").arg(EIO);
 }
 
-void TestTextFile::errorTexts()
+void TestFileReader::errorTexts()
 {
     QFETCH(int, error);
     QFETCH(QString, text);
@@ -165,7 +89,7 @@ void TestTextFile::errorTexts()
     QCOMPARE(QString::fromUtf8(FileError::fromErrno(error).what()), text);
 }
 
-void TestTextFile::missingFileMessages()
+void TestFileReader::missingFileMessages()
 {
     TempDrive drive;
     const QString page = QStringLiteral("c:\\tarkon\\vuziri\\HTML\\irodalom\\h_p.htm");
@@ -182,7 +106,7 @@ void TestTextFile::missingFileMessages()
     }
 }
 
-void TestTextFile::listingByMaskAndOrder()
+void TestFileReader::listingByMaskAndOrder()
 {
     TempDrive drive;
     for (const char* name :
@@ -197,7 +121,7 @@ void TestTextFile::listingByMaskAndOrder()
         FileError, std::ignore = listFolder(QStringLiteral("c:\\nincs"), QStringLiteral("*")));
 }
 
-void TestTextFile::fileNameBytesRoundTrip_data()
+void TestFileReader::fileNameBytesRoundTrip_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("name");
@@ -213,7 +137,7 @@ void TestTextFile::fileNameBytesRoundTrip_data()
         << QByteArray("\xed\xa0\x80") << stray(0xED) + stray(0xA0) + stray(0x80);
 }
 
-void TestTextFile::fileNameBytesRoundTrip()
+void TestFileReader::fileNameBytesRoundTrip()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
@@ -221,19 +145,21 @@ void TestTextFile::fileNameBytesRoundTrip()
     QCOMPARE(encodeFileName(name), bytes);
 }
 
-void TestTextFile::onlyOrdinaryFilesAreRead_data()
+void TestFileReader::onlyOrdinaryFilesAreRead_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("FIFO") << "fifo"
-                          << "File not found";
+    // Opening a FIFO must not wait for a writer: the test would hang.
+    const QString notOrdinary = QStringLiteral("A(z) c:\\tarkon\\vuziri\\vv.txt nem szabályos fájl "
+                                               "(hanem például csővezeték vagy eszköz), ezért nem "
+                                               "olvasható be.");
+    QTest::newRow("FIFO") << "fifo" << notOrdinary;
     QTest::newRow("folder") << "folder"
                             << "File access denied";
-    QTest::newRow("device") << "device"
-                            << "File not found";
+    QTest::newRow("device") << "device" << notOrdinary;
 }
 
-void TestTextFile::onlyOrdinaryFilesAreRead()
+void TestFileReader::onlyOrdinaryFilesAreRead()
 {
     QFETCH(QString, kind);
     QFETCH(QString, message);
@@ -255,66 +181,24 @@ void TestTextFile::onlyOrdinaryFilesAreRead()
     }
 }
 
-void TestTextFile::twoWritersNeverListATemporaryFile()
-{
-    TempDrive drive;
-    for (const char* page : {"a.htm", "b.htm", "c.htm"})
-        drive.writeFile(QStringLiteral("tarkon/vuziri/html/") + QLatin1String(page), "1\r\n2\r\n");
-    std::atomic<int> failures = 0;
-    const auto writer = [&] {
-        for (int round = 0; round < 150; ++round) {
-            try {
-                WriteIndexPage();
-                if (readLines(HtmlFolder() + QStringLiteral("000.htm"))
-                        .join(' ')
-                        .contains(QStringLiteral("000.htm")))
-                    ++failures;
-            } catch (const FileError&) {
-                ++failures;
-            }
-        }
-    };
-    std::thread first(writer);
-    std::thread second(writer);
-    first.join();
-    second.join();
-    QCOMPARE(failures.load(), 0);
-    QCOMPARE(QDir(drive.host(QStringLiteral("tarkon/vuziri/html")))
-                 .entryList(QDir::Files | QDir::Hidden, QDir::Name),
-             QStringList({"000.htm", "a.htm", "b.htm", "c.htm"}));
-}
-
-void TestTextFile::replaceGoesThroughALinkAndKeepsTheMode()
-{
-    TempDrive drive;
-    drive.writeFile(QStringLiteral("tarkon/vuziri/valodi.txt"), "old\r\n");
-    const QString target = drive.host(QStringLiteral("tarkon/vuziri/valodi.txt"));
-    QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
-    QVERIFY(QFile::link(target, drive.host(QStringLiteral("tarkon/vuziri/vv.txt"))));
-    writeLines(file, {QStringLiteral("new")});
-    QVERIFY(QFileInfo(drive.host(QStringLiteral("tarkon/vuziri/vv.txt"))).isSymLink());
-    QCOMPARE(drive.readFile(QStringLiteral("tarkon/vuziri/valodi.txt")), QByteArray("new\r\n"));
-    struct stat info {};
-    QVERIFY(::stat(QFile::encodeName(target).constData(), &info) == 0);
-    QCOMPARE(info.st_mode & 07777, mode_t(0640));
-}
-
-void TestTextFile::readOnceSharesInstalledFilesOnly()
+void TestFileReader::readOnceSharesInstalledFilesOnly()
 {
     TempDrive drive;
     drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "old\r\n");
     drive.writeFile(QStringLiteral("tarkon/vuziri/archivum/a.szo"), "old\r\n");
     const QString examination = QStringLiteral("c:\\tarkon\\vuziri\\archivum\\a.szo");
-    const ReadOnce shared;
-    QCOMPARE(readLines(file), QStringList{"old"});
-    QCOMPARE(readLines(examination), QStringList{"old"});
+    const ReadOnceCache installed;
+    QCOMPARE(installed.readLines(file), QStringList{"old"});
+    QCOMPARE(installed.readLines(examination), QStringList{"old"});
     drive.writeFile(QStringLiteral("tarkon/vuziri/vv.txt"), "new\r\n");
     drive.writeFile(QStringLiteral("tarkon/vuziri/archivum/a.szo"), "new\r\n");
-    QCOMPARE(readLines(file), QStringList{"old"});
-    QCOMPARE(readLines(examination), QStringList{"new"});
+    QCOMPARE(installed.readLines(file), QStringList{"old"});
+    QCOMPARE(installed.readLines(examination), QStringList{"new"});
+    // Nothing is kept beyond the cache that read it.
+    QCOMPARE(ReadOnceCache().readLines(file), QStringList{"new"});
 }
 
-void TestTextFile::pageReaderNamesThePageThatFailed()
+void TestFileReader::pageReaderNamesThePageThatFailed()
 {
     TempDrive drive;
     const QString html = drive.host(QStringLiteral("tarkon/vuziri/html"));
@@ -330,5 +214,5 @@ void TestTextFile::pageReaderNamesThePageThatFailed()
     }
 }
 
-QTEST_GUILESS_MAIN(TestTextFile)
-#include "tst_textfile.moc"
+QTEST_GUILESS_MAIN(TestFileReader)
+#include "tst_filereader.moc"

@@ -1,0 +1,84 @@
+// One save as the save command makes it, with 1,000 protocol pages in the html
+// folder, for counting its system calls: "bench_save prepare FOLDER" lays out
+// a drive c: there (the default installation, the pages, one saved
+// examination kb01), "bench_save save FOLDER" then saves kb01 once more and
+// does nothing else, so that "strace -c -f bench_save save FOLDER" shows the
+// save alone.
+#include "choices/choicerecord.h"
+#include "commands/save.h"
+#include "examination/examinationsubject.h"
+#include "platform/installation.h"
+#include "platform/logicalpath.h"
+#include "scoring/keys.h"
+#include "silentprompter.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+
+using namespace vuziri;
+
+namespace {
+
+constexpr int pageCount = 1000;
+
+void prepareExamination(ExaminationSubject& subject, ChoiceRecord& record)
+{
+    subject.setCode(QStringLiteral("KB01"));
+    subject.setNotes({QStringLiteral("Mérés.")});
+    for (int series = 1; series <= 5; ++series) {
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            record.setCode(1, series, slot, PictureCode(series, slot));
+    }
+}
+
+// Copies of the real protocol page of kb01, each with its own title line.
+void writePages()
+{
+    const QString folder = hostPath(HtmlFolder());
+    QFile pageFile(folder + QStringLiteral("kb01.htm"));
+    if (!pageFile.open(QIODevice::ReadOnly))
+        qFatal("no protocol page");
+    const QByteArray page = pageFile.readAll();
+    const qsizetype titleStart = page.indexOf("<TITLE>\r\n") + 9;
+    const qsizetype titleEnd = page.indexOf("\r\n", titleStart);
+    for (int i = 0; i < pageCount; ++i) {
+        const QByteArray title = QStringLiteral("V%1, Minta Személy %1, 1970.01.01")
+                                     .arg(i, 4, 10, QLatin1Char('0'))
+                                     .toLatin1();
+        QByteArray bytes = page;
+        bytes.replace(titleStart, titleEnd - titleStart, title);
+        QFile file(folder + QStringLiteral("v%1.htm").arg(i, 4, 10, QLatin1Char('0')));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write a page");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3 ||
+        (args[1] != QLatin1String("prepare") && args[1] != QLatin1String("save"))) {
+        std::fputs("usage: bench_save prepare|save FOLDER\n", stderr);
+        return 2;
+    }
+    Drive::setRoot(args[2]);
+    const bool prepare = args[1] == QLatin1String("prepare");
+    if (prepare)
+        Installation::layOutIfMissing();
+    ExaminationSubject subject;
+    ChoiceRecord record;
+    SilentPrompter prompter;
+    ExaminationSaver saver(subject, record, prompter, [] {});
+    prepareExamination(subject, record);
+    (void)saver.saveExamination();
+    if (prepare)
+        writePages();
+    return 0;
+}
