@@ -3,7 +3,7 @@
 #   tools/install-deps.sh            the build and the tests
 #   tools/install-deps.sh --package  what tools/make-deb.sh needs besides
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libxlsxwriter-dev
+packages=(cmake g++ make ccache qt6-base-dev qt6-base-dev-tools libgl-dev pkg-config libxlsxwriter-dev
     libreadstat-dev libarchive-dev libssl-dev)
 # The Hungarian Yes/No buttons and file dialogs; the checks of the menu entry,
 # the file type and the manual pages.
