@@ -141,6 +141,9 @@ QString failureOf(const std::function<void()>& action)
 
 } // namespace
 
+// Declared before any test data uses it.
+Q_DECLARE_METATYPE(CraftedEntry)
+
 class TestBackup : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -454,7 +457,6 @@ void TestBackup::foreignArchiveIsRefused()
     QCOMPARE(entriesOf(drive.root()), (QStringList{"idegen.tar.zst", "tarkon"}));
 }
 
-Q_DECLARE_METATYPE(CraftedEntry)
 
 QTEST_GUILESS_MAIN(TestBackup)
 #include "tst_backup.moc"
