@@ -114,8 +114,7 @@ void ComparisonLayout::row(const QString& title, const QStringList& values,
                 const bool marked = !titleCell && changed.value(i - 1);
                 const QRectF box(titleCell ? margin : margin + titleWidth + (i - 1) * columnWidth,
                                  top, titleCell ? titleWidth : columnWidth, height);
-                cell(p, box,
-                     header || titleCell ? headerCell : marked ? changedCell : QColor());
+                cell(p, box, header || titleCell ? headerCell : marked ? changedCell : QColor());
                 p.setPen(Qt::black);
                 const QFont& f = header || marked ? m_bold : m_body;
                 qreal y = top + pad * 0.6;
@@ -161,18 +160,17 @@ void ComparisonLayout::drawing(QPainter& p, const ComparedExamination& exam, qre
         for (int f = 0; f < FactorCount; ++f) {
             const qreal x = x0 + f * step + (step - square) / 2;
             const int liked = std::min<int>(exam.evaluation.plusCount[profile][f], SeriesCount);
-            const int disliked =
-                std::min<int>(exam.evaluation.minusCount[profile][f], SeriesCount);
+            const int disliked = std::min<int>(exam.evaluation.minusCount[profile][f], SeriesCount);
             for (int n = 0; n < liked; ++n)
-                cell(p, QRectF(x, middle - 0.3 - (n + 1) * step + (step - square) / 2, square,
-                               square),
+                cell(p,
+                     QRectF(x, middle - 0.3 - (n + 1) * step + (step - square) / 2, square, square),
                      likedCell);
             for (int n = 0; n < disliked; ++n)
                 cell(p, QRectF(x, middle + 0.3 + n * step + (step - square) / 2, square, square),
                      dislikedCell);
             p.setPen(Qt::black);
-            textIn(p, m_small, QRectF(x0 + f * step - 1, middle + SeriesCount * step + 1,
-                                      step + 2, 4),
+            textIn(p, m_small,
+                   QRectF(x0 + f * step - 1, middle + SeriesCount * step + 1, step + 2, 4),
                    factorText(f));
         }
         p.setPen(QPen(Qt::black, mm(0.35)));
@@ -251,8 +249,7 @@ void PaintComparison(QPagedPaintDevice& device, const Comparison& comparison)
 QByteArray ComparisonPdf(const Comparison& comparison)
 {
     const bool upright = comparison.examinations.size() <= columnsFitting(portraitContent);
-    return A4Pdf(upright ? QPageLayout::Portrait : QPageLayout::Landscape,
-                 footerCode(comparison),
+    return A4Pdf(upright ? QPageLayout::Portrait : QPageLayout::Landscape, footerCode(comparison),
                  [&](QPagedPaintDevice& device) { PaintComparison(device, comparison); });
 }
 

@@ -73,9 +73,10 @@ void TestComparisonPrint::tableHoldsEveryDateAndReaction()
     TempDrive drive;
     const Comparison comparison = CompareExaminations(writeExaminations(drive, examinations));
     const QString path = WriteComparisonPdf(comparison);
-    QCOMPARE(path, ComparisonFolder() +
-                       ComparisonPageName(comparison).replace(QStringLiteral(".htm"),
-                                                              QStringLiteral(".pdf")));
+    QCOMPARE(
+        path,
+        ComparisonFolder() +
+            ComparisonPageName(comparison).replace(QStringLiteral(".htm"), QStringLiteral(".pdf")));
     const QString file = hostPath(path);
     const QString text = pdfFileText(file);
     const QString flat = withoutSpaces(text);
