@@ -74,9 +74,12 @@ QStringList comparisonPagesShowing(const QSet<QString>& keys)
         if (std::any_of(shown.begin(), shown.end(),
                         [&keys](const QString& key) { return keys.contains(key); })) {
             pages << page;
-            const QString csv = page.left(page.size() - 4) + QStringLiteral(".csv");
-            if (isOrdinaryFile(csv))
-                pages << csv;
+            // The CSV and the PDF beside it show the same people.
+            for (const char* suffix : {".csv", ".pdf"}) {
+                const QString beside = page.left(page.size() - 4) + QLatin1String(suffix);
+                if (isOrdinaryFile(beside))
+                    pages << beside;
+            }
         }
     }
     return pages;

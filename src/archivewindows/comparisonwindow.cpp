@@ -3,6 +3,7 @@
 #include "archivewindows/profilestrips.h"
 #include "platform/commandguard.h"
 #include "platform/prompter.h"
+#include "printing/comparisonprint.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,16 +40,19 @@ ComparisonWindow::ComparisonWindow(Prompter& prompter, QWidget* parent)
         this);
     legendLabel->setWordWrap(true);
     saveButton = new QPushButton(QStringLiteral("&Mentés"), this);
+    pdfButton = new QPushButton(QStringLiteral("&PDF"), this);
     auto* close = new QPushButton(QStringLiteral("&Bezár"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(legendLabel, 1);
     buttons->addWidget(saveButton);
+    buttons->addWidget(pdfButton);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(valueTable, 1);
     layout->addWidget(strips);
     layout->addLayout(buttons);
     connect(saveButton, &QPushButton::clicked, this, &ComparisonWindow::saveComparison);
+    connect(pdfButton, &QPushButton::clicked, this, &ComparisonWindow::saveComparisonPdf);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -104,6 +108,11 @@ void ComparisonWindow::saveComparison()
         m_prompter.message(QStringLiteral("Elmentve: ") + saved.page + QLatin1Char('\n') +
                            saved.csv);
     });
+}
+
+void ComparisonWindow::saveComparisonPdf()
+{
+    (void)runGuarded(m_prompter, [this] { ShowComparisonPdf(m_prompter, m_comparison); });
 }
 
 } // namespace vuziri

@@ -26,10 +26,13 @@ public:
 
     // "Mentés": the page into the comparison folder and the CSV beside it.
     void saveComparison();
+    // "PDF": the comparison as a PDF beside the page, opened in the viewer.
+    void saveComparisonPdf();
 
     QTableWidget* valueTable;
     ProfileStrips* profileStrips;
     QPushButton* saveButton;
+    QPushButton* pdfButton;
     QLabel* legendLabel;
 
 private:

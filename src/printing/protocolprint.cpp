@@ -16,30 +16,19 @@
 #include "scoring/verified.h"
 #include "subject/subjectdata.h"
 
-#include <QBuffer>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 
 #include <functional>
-#include <mutex>
 #include <vector>
 
 namespace vuziri {
 namespace {
-
-const QString fontFamily = QStringLiteral("DejaVu Sans");
-// Where Debian's fonts-dejavu-core puts it, for a font configuration that
-// does not list it.
-const char* const fontFiles[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-};
 
 const QColor likedSign(0x14, 0xa3, 0x22);
 const QColor dislikedSign(0xff, 0x00, 0x00);
@@ -142,93 +131,24 @@ Content gather(const ExaminationSubject& subject, const ChoiceRecord& record)
     return c;
 }
 
-// A piece of a page that is placed whole: a line of text, a table row, a
-// picture. keepWithNext holds a heading on the page of what follows it.
-struct Item {
-    qreal height = 0;
-    std::function<void(QPainter&, qreal top)> paint;
-    bool keepWithNext = false;
-};
-
-class ProtocolLayout {
+class ProtocolLayout : private PrintLayout {
 public:
     ProtocolLayout(QPagedPaintDevice& device, const Content& content, const ChoiceRecord& record)
-        : m_device(device), m_content(content), m_record(record),
-          m_unit(device.logicalDpiY() / 25.4)
+        : PrintLayout(device), m_content(content), m_record(record)
     {
-        const QPageLayout layout = device.pageLayout();
-        const QRectF page = layout.fullRectPoints();
-        m_pageWidth = page.width() / 72.0 * 25.4;
-        m_pageHeight = page.height() / 72.0 * 25.4;
-        const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
-        m_origin = paint.topLeft();
         m_body = font(9);
         m_bold = font(9, true);
         m_small = font(7.5);
         m_heading = font(11, true);
         m_title = font(14, true);
-        m_contentWidth = m_pageWidth - 2 * margin;
     }
 
     void build();
-    void paint(QPainter& painter);
+    void paint(QPainter& painter) { PrintLayout::paint(painter, m_content.code); }
 
 private:
-    static constexpr qreal margin = 15;      // mm, left, right and top
-    static constexpr qreal footerSpace = 14; // mm kept at the foot
     static constexpr qreal cellHeight = 5.2; // mm
 
-    QFont font(qreal points, bool bold = false) const
-    {
-        QFont f(fontFamily);
-        f.setPointSizeF(points);
-        f.setBold(bold);
-        // Any letter spacing turns the ligatures off: a drawn "fi" ligature
-        // would come back from the PDF as one sign, and "profil" would not
-        // be found in it. A 64th of a device pixel is the least that counts.
-        f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 32);
-        // Hinting fits glyphs to a screen's pixels; on paper it only costs
-        // time (most of a document's, in the font's byte code).
-        f.setHintingPreference(QFont::PreferNoHinting);
-        return QFont(f, &m_device);
-    }
-    qreal mm(qreal value) const { return value * m_unit; }
-    qreal lineHeight(const QFont& f) const
-    {
-        return QFontMetricsF(f, &m_device).lineSpacing() / m_unit;
-    }
-    // Text drawn in mm coordinates: the baseline of a line whose top is top.
-    void text(QPainter& p, const QFont& f, qreal x, qreal top, const QString& s) const
-    {
-        p.setFont(f);
-        p.drawText(QPointF(mm(x), mm(top) + QFontMetricsF(f, &m_device).ascent()), s);
-    }
-    void textIn(QPainter& p, const QFont& f, const QRectF& box, const QString& s,
-                int flags = Qt::AlignCenter) const
-    {
-        p.setFont(f);
-        p.drawText(QRectF(mm(box.x()), mm(box.y()), mm(box.width()), mm(box.height())),
-                   flags | Qt::TextDontClip, s);
-    }
-    void cell(QPainter& p, const QRectF& box, const QColor& fill) const
-    {
-        const QRectF r(mm(box.x()), mm(box.y()), mm(box.width()), mm(box.height()));
-        if (fill.isValid())
-            p.fillRect(r, fill);
-        p.setPen(QPen(Qt::black, mm(0.2)));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r);
-    }
-    QStringList wrap(const QString& s, const QFont& f, qreal width) const;
-
-    void add(qreal height, std::function<void(QPainter&, qreal)> paint, bool keep = false)
-    {
-        m_items.push_back({height, std::move(paint), keep});
-    }
-    void space(qreal height)
-    {
-        add(height, [](QPainter&, qreal) {});
-    }
     void heading(const QString& s, const QColor& colour = Qt::black);
     void paragraph(const QString& s, const QFont& f, qreal indent = 0,
                    const QColor& colour = Qt::black, bool keepWithNext = false);
@@ -241,43 +161,11 @@ private:
     void reactionsTable();
     void profilePicture();
     void profile(QPainter& p, qreal left, qreal top, int profileIndex) const;
-    void footer(QPainter& p, int page, int pages) const;
 
-    QPagedPaintDevice& m_device;
     const Content& m_content;
     const ChoiceRecord& m_record;
-    qreal m_unit; // device pixels per mm
-    qreal m_pageWidth = 210;
-    qreal m_pageHeight = 297;
-    qreal m_contentWidth = 180;
-    QPointF m_origin;
     QFont m_body, m_bold, m_small, m_heading, m_title;
-    std::vector<Item> m_items;
 };
-
-QStringList ProtocolLayout::wrap(const QString& s, const QFont& f, qreal width) const
-{
-    QStringList lines;
-    QString text = s;
-    // Tabs and line breaks inside a field would be drawn as boxes.
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    QTextLayout layout(text, f, &m_device);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(mm(width));
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    if (lines.isEmpty())
-        lines << QString();
-    return lines;
-}
 
 void ProtocolLayout::heading(const QString& s, const QColor& colour)
 {
@@ -658,52 +546,6 @@ void ProtocolLayout::build()
     }
 }
 
-void ProtocolLayout::footer(QPainter& p, int page, int pages) const
-{
-    const qreal top = m_pageHeight - footerSpace + 4;
-    p.setPen(QPen(Qt::black, mm(0.2)));
-    p.drawLine(QPointF(mm(margin), mm(top)), QPointF(mm(margin + m_contentWidth), mm(top)));
-    p.setPen(Qt::black);
-    const QRectF box(margin, top + 1, m_contentWidth, 5);
-    const QString code = m_content.code.isEmpty() ? QStringLiteral("(kód nélkül)") : m_content.code;
-    textIn(p, m_small, box, code, Qt::AlignLeft | Qt::AlignVCenter);
-    textIn(p, m_small, box, QStringLiteral("%1/%2").arg(page).arg(pages),
-           Qt::AlignRight | Qt::AlignVCenter);
-}
-
-void ProtocolLayout::paint(QPainter& painter)
-{
-    // Pagination first, so that every foot knows the page count.
-    const qreal bottom = m_pageHeight - footerSpace;
-    std::vector<std::vector<std::pair<const Item*, qreal>>> pages(1);
-    qreal y = margin;
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        // A heading goes with what it heads.
-        qreal needed = 0;
-        std::size_t j = i;
-        while (j < m_items.size() && m_items[j].keepWithNext)
-            needed += m_items[j++].height;
-        if (j < m_items.size())
-            needed += m_items[j].height;
-        if (y + std::min(needed, bottom - margin) > bottom && y > margin) {
-            pages.emplace_back();
-            y = margin;
-        }
-        pages.back().emplace_back(&m_items[i], y);
-        y += m_items[i].height;
-    }
-    // The device's origin is its paint rect; the layout counts from the paper's corner.
-    painter.translate(-mm(m_origin.x()), -mm(m_origin.y()));
-    const int count = int(pages.size());
-    for (int page = 0; page < count; ++page) {
-        if (page > 0)
-            m_device.newPage();
-        for (const auto& [item, top] : pages[std::size_t(page)])
-            item->paint(painter, top);
-        footer(painter, page + 1, count);
-    }
-}
-
 } // namespace
 
 void ShowProtocolPdf(Prompter& prompter, const ExaminationSubject& subject,
@@ -712,20 +554,6 @@ void ShowProtocolPdf(Prompter& prompter, const ExaminationSubject& subject,
     const QString path = ProtocolPdfPath(subject.code());
     WriteProtocolPdf(path, subject, record);
     prompter.openDocument(path);
-}
-
-bool PrepareReportFont()
-{
-    static std::once_flag once;
-    static bool available = false;
-    std::call_once(once, [] {
-        if (!QFontDatabase::families().contains(fontFamily)) {
-            for (const char* file : fontFiles)
-                QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        }
-        available = QFontDatabase::families().contains(fontFamily);
-    });
-    return available;
 }
 
 void PaintProtocol(QPagedPaintDevice& device, const ExaminationSubject& subject,
@@ -741,20 +569,9 @@ void PaintProtocol(QPagedPaintDevice& device, const ExaminationSubject& subject,
 
 QByteArray ProtocolPdf(const ExaminationSubject& subject, const ChoiceRecord& record)
 {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        writer.setResolution(600);
-        writer.setCreator(QStringLiteral("Vuziri"));
-        writer.setTitle(
-            QStringLiteral("%1, %2").arg(subject.code(), subject.data().name.left(200)));
-        PaintProtocol(writer, subject, record);
-    }
-    return bytes;
+    return A4Pdf(QPageLayout::Portrait,
+                 QStringLiteral("%1, %2").arg(subject.code(), subject.data().name.left(200)),
+                 [&](QPagedPaintDevice& device) { PaintProtocol(device, subject, record); });
 }
 
 void WriteProtocolPdf(const QString& path, const ExaminationSubject& subject,

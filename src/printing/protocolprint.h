@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/printlayout.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -38,9 +40,5 @@ void WriteProtocolPdf(const QString& path, const ExaminationSubject& subject,
 // as it stands beside its protocol page and hands it to the desktop's viewer.
 void ShowProtocolPdf(Prompter& prompter, const ExaminationSubject& subject,
                      const ChoiceRecord& record);
-
-// Makes the report font (DejaVu Sans) known to the font database; call once
-// on the main thread before painting on others. True when it is available.
-bool PrepareReportFont();
 
 } // namespace vuziri

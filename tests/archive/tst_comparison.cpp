@@ -182,6 +182,9 @@ void TestComparison::forgetRemovesEverythingShowingThePerson()
     setReadOnly(archived("ke01.szo"), true);
     const SavedComparison both =
         SaveComparison(CompareExaminations({archived("ke01.szo"), archived("na01.szo")}));
+    // The comparison's PDF beside its page shows the same people.
+    const QString bothPdf = both.page.left(both.page.size() - 4) + ".pdf";
+    writeBytes(bothPdf, "%PDF-1.4");
     const SavedComparison other = SaveComparison(CompareExaminations({archived("na01.szo")}));
     WriteIndexPage();
 
@@ -189,14 +192,15 @@ void TestComparison::forgetRemovesEverythingShowingThePerson()
     QCOMPARE(plan.examinations,
              (QStringList{"KE01 Kovács Éva <b> (ke01.szo)", "KE02 Kovács Éva <b> (ke02.szo)"}));
     QVERIFY(ForgetQuestion(plan).contains("KE02 Kovács Éva <b> (ke02.szo)"));
-    QCOMPARE(plan.comparisonPages, (QStringList{both.page, both.csv}));
+    QCOMPARE(plan.comparisonPages, (QStringList{both.page, both.csv, bothPdf}));
     const ForgetResult result = Forget(plan);
     QVERIFY2(result.complete(), qPrintable(result.report()));
-    QCOMPARE(result.removed.size(), 6);
+    QCOMPARE(result.removed.size(), 7);
     for (const QString gone :
          {"archivum/ke01.szo", "archivum/ke02.szo", "html/ke01.htm", "html/ke02.htm"})
         QVERIFY2(!exists(drive, "tarkon/vuziri/" + gone), qPrintable(gone));
     QVERIFY(!QFileInfo::exists(hostPath(both.page)));
+    QVERIFY(!QFileInfo::exists(hostPath(bothPdf)));
     QVERIFY(QFileInfo::exists(hostPath(other.page)));
     QVERIFY(exists(drive, archive + "na01.szo"));
     const QByteArray index = drive.readFile(html + "000.htm");

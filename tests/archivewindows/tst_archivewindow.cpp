@@ -110,6 +110,7 @@ private Q_SLOTS:
     void headerClickSortsDatesAsDates();
     void samePersonThenCompare();
     void compareSavesPageAndCsv();
+    void comparePdfBesideItsPage();
     void forgetAsksOnceAndReports();
     void forgetAnsweredNoKeepsEverything();
     void badAndByteNamedFilesAreListedAndOpen();
@@ -232,6 +233,34 @@ void TestArchiveWindow::compareSavesPageAndCsv()
     const QStringList saved =
         QDir(drive.host("tarkon/vuziri/html/osszehasonlitas")).entryList(QDir::Files);
     QCOMPARE(saved.size(), 2);
+    QCOMPARE(drive.readFile("tarkon/vuziri/html/000.htm"), index);
+}
+
+// The PDF goes with its page, which forgetting the person reads; the index
+// lists neither.
+void TestArchiveWindow::comparePdfBesideItsPage()
+{
+    TempDrive drive;
+    writePeople(drive);
+    Program program;
+    program.window.table->selectAll();
+    program.window.compareSelected();
+    ComparisonWindow* comparison = program.window.comparisonWindow;
+    const QByteArray index = drive.readFile("tarkon/vuziri/html/000.htm");
+    QTest::mouseClick(comparison->pdfButton, Qt::LeftButton);
+    QCOMPARE(program.prompter.openedDocuments.size(), 1);
+    const QString pdf = program.prompter.openedDocuments.first();
+    QVERIFY2(pdf.startsWith(QStringLiteral("c:\\tarkon\\vuziri\\html\\osszehasonlitas\\")) &&
+                 pdf.endsWith(QStringLiteral(".pdf")),
+             qPrintable(pdf));
+    QCOMPARE(program.prompter.messages.size(), 1);
+    QVERIFY2(program.prompter.messages.first().startsWith(QStringLiteral("Elmentve: ") + pdf),
+             qPrintable(program.prompter.messages.first()));
+    QVERIFY(
+        drive.readFile("tarkon/vuziri/html/osszehasonlitas/" + pdf.section(QLatin1Char('\\'), -1))
+            .startsWith("%PDF"));
+    const QString page = pdf.left(pdf.size() - 4) + QStringLiteral(".htm");
+    QVERIFY(QFileInfo(hostPath(page)).isFile());
     QCOMPARE(drive.readFile("tarkon/vuziri/html/000.htm"), index);
 }
 
