@@ -1,6 +1,7 @@
 #include "commands/backup.h"
 
 #include "examination/examinationcheck.h"
+#include "platform/filedescriptor.h"
 #include "platform/fileerror.h"
 #include "platform/filenamebytes.h"
 #include "platform/folderlisting.h"
@@ -74,28 +75,6 @@ private:
 
 // ---- descriptors and plain file reads
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    [[nodiscard]] int get() const { return m_fd; }
-    int close()
-    {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int m_fd;
-};
-
 struct ArchiveDeleter {
     void operator()(archive* a) const { archive_free(a); }
 };
@@ -112,7 +91,7 @@ FileError systemError(int error, const QString& path)
 
 QByteArray readWholeFile(const QByteArray& path)
 {
-    Descriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
         throw systemError(errno, decodeFileName(path));
     QByteArray bytes;
@@ -337,7 +316,7 @@ public:
 
     void readAll()
     {
-        Descriptor file(openBackupFile(m_path));
+        FileDescriptor file(openBackupFile(m_path));
         ArchivePtr a(archive_read_new());
         archive_read_support_filter_all(a.get());
         archive_read_support_format_tar(a.get());

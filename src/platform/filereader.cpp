@@ -1,5 +1,6 @@
 #include "platform/filereader.h"
 
+#include "platform/filedescriptor.h"
 #include "platform/fileerror.h"
 #include "platform/textlines.h"
 #include "platform/windows1250.h"
@@ -14,22 +15,6 @@
 namespace vuziri {
 namespace {
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    [[nodiscard]] int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 FileError readFailure(const QString& path, ReadFailure failure, int error)
 {
     if (failure == ReadFailure::CannotOpen)
@@ -42,7 +27,8 @@ FileError readFailure(const QString& path, ReadFailure failure, int error)
 QByteArray readAllBytes(const ResolvedPath& path, ReadFailure failure)
 {
     errno = 0;
-    const Descriptor file(::open(path.hostBytes().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor file(
+        ::open(path.hostBytes().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0)
         throw readFailure(path.given(), failure, errno != 0 ? errno : ENOENT);
     struct stat info {};

@@ -1,5 +1,6 @@
 #include "platform/filewriter.h"
 
+#include "platform/filedescriptor.h"
 #include "platform/fileerror.h"
 #include "platform/textlines.h"
 
@@ -38,28 +39,6 @@ void observe(ReplaceStep step, const QByteArray& temporary)
     if (replaceObserver())
         replaceObserver()(step, temporary);
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    [[nodiscard]] int get() const { return m_fd; }
-    // Closes now and returns errno of a failed close, else 0.
-    int close()
-    {
-        const int fd = std::exchange(m_fd, -1);
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int m_fd;
-};
 
 constexpr char temporaryLetters[] =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -141,7 +120,7 @@ int writeAll(int fd, const QByteArray& bytes)
 // errno of the first failure, else 0. A read-only replacement loses its
 // write bits here, before it is renamed into place: a kill after the rename
 // must not leave a writable examination file.
-int fillTemporary(Descriptor& file, const QByteArray& bytes, const struct stat* existing,
+int fillTemporary(FileDescriptor& file, const QByteArray& bytes, const struct stat* existing,
                   Replacement replacement)
 {
     mode_t mode = 0;
@@ -167,7 +146,7 @@ int fillTemporary(Descriptor& file, const QByteArray& bytes, const struct stat* 
 // Flushes the folder, so that the rename itself reaches the disk.
 int flushFolder(const QByteArray& folder)
 {
-    const Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0)
         return errno;
     // Some file systems cannot flush a folder; their renames are as safe as
@@ -204,7 +183,7 @@ void replaceAtomically(const QByteArray& requested, const QByteArray& bytes,
     } while (fd < 0 && errno == EEXIST);
     if (fd < 0)
         throw FileError::fromErrno(errno);
-    Descriptor file(fd);
+    FileDescriptor file(fd);
     int error = fillTemporary(file, bytes, exists ? &info : nullptr, replacement);
     if (error == 0)
         observe(ReplaceStep::TemporaryWritten, temporary);

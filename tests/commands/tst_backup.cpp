@@ -457,6 +457,5 @@ void TestBackup::foreignArchiveIsRefused()
     QCOMPARE(entriesOf(drive.root()), (QStringList{"idegen.tar.zst", "tarkon"}));
 }
 
-
 QTEST_GUILESS_MAIN(TestBackup)
 #include "tst_backup.moc"
