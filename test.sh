@@ -12,7 +12,7 @@ if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR="$here"
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-# The project libraries are shared here: 50 test programs link one copy of them.
+# The project libraries are shared here: every test program links one copy of them.
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVUZIRI_SANITIZE=ON -DBUILD_SHARED_LIBS=ON \
     "${launcher[@]}" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror -O1" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
