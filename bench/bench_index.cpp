@@ -9,6 +9,7 @@
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
 #include "report/indexpage.h"
+#include "samplearchive.h"
 #include "scoring/keys.h"
 #include "silentprompter.h"
 
@@ -57,28 +58,6 @@ void prepareExamination(ExaminationSubject& subject, ChoiceRecord& record)
         for (int slot = 1; slot <= SlotCount; ++slot)
             record.setCode(1, series, slot, PictureCode(series, slot));
     }
-}
-
-// Copies of a real protocol page, each with its own title line.
-std::vector<std::string> writePages(const QByteArray& page)
-{
-    std::vector<std::string> hostFiles;
-    const QString folder = hostPath(HtmlFolder());
-    const qsizetype titleStart = page.indexOf("<TITLE>\r\n") + 9;
-    const qsizetype titleEnd = page.indexOf("\r\n", titleStart);
-    for (int i = 0; i < pageCount; ++i) {
-        const QByteArray title = QStringLiteral("V%1, Minta Személy %1, 1970.01.01")
-                                     .arg(i, 5, 10, QLatin1Char('0'))
-                                     .toLatin1();
-        QByteArray bytes = page;
-        bytes.replace(titleStart, titleEnd - titleStart, title);
-        const QString name = QStringLiteral("v%1.htm").arg(i, 5, 10, QLatin1Char('0'));
-        QFile file(folder + name);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(name));
-        hostFiles.push_back(QFile::encodeName(folder + name).toStdString());
-    }
-    return hostFiles;
 }
 
 // Opens every page and reads its first five lines, nothing else.
@@ -133,7 +112,7 @@ int main()
     QFile pageFile(hostPath(HtmlFolder() + "meres.htm"));
     if (!pageFile.open(QIODevice::ReadOnly))
         qFatal("no protocol page");
-    const std::vector<std::string> hostFiles = writePages(pageFile.readAll());
+    const std::vector<std::string> hostFiles = writePageCopies(pageFile.readAll(), pageCount);
 
     std::vector<double> baseline;
     std::vector<double> index;

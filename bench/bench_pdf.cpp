@@ -13,6 +13,7 @@
 #include "platform/textlines.h"
 #include "printing/protocolprint.h"
 #include "report/protocolpage.h"
+#include "samplearchive.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,39 +36,6 @@ namespace {
 
 constexpr int examinationCount = 1000;
 constexpr int runs = 30;
-
-QStringList randomChoices(QRandomGenerator& random)
-{
-    QStringList lines;
-    for (int profile = 0; profile < 2; ++profile) {
-        for (int series = 1; series <= 6; ++series) {
-            auto codes = SeriesCodes(series);
-            std::shuffle(codes.begin(), codes.end(), random);
-            for (int slot = 0; slot < 4; ++slot)
-                lines << codes[std::size_t(slot)];
-        }
-    }
-    return lines;
-}
-
-QStringList writeArchive()
-{
-    QRandomGenerator random(20240305);
-    QStringList files;
-    for (int i = 0; i < examinationCount; ++i) {
-        const QString code = QStringLiteral("P%1").arg(i, 5, 10, QLatin1Char('0'));
-        QStringList lines{code + QStringLiteral("=komp;"), QStringLiteral("Próba Éva %1").arg(i),
-                          QStringLiteral("1970.01.01"),    QStringLiteral("2024.03.05."),
-                          QStringLiteral("Rendelő"),       QStringLiteral("szűrés"),
-                          QStringLiteral("F41"),           QStringLiteral("Dr. Teszt Elek"),
-                          QString::number(i % 2)};
-        lines << randomChoices(random) << QStringLiteral("Megjegyzés.");
-        const QString file = ArchiveFolder() + code.toLower() + QStringLiteral(".szo");
-        writeLines(file, lines);
-        files << hostPath(file);
-    }
-    return files;
-}
 
 // The machine is shared: the processor time is given beside the time on the
 // clock, as what the work itself costs.
@@ -135,7 +103,7 @@ int main(int argc, char* argv[])
     QDir().mkpath(drive);
     Drive::setRoot(drive);
     Installation::layOutIfMissing();
-    const QStringList files = writeArchive();
+    const QStringList files = writeSampleArchive(examinationCount);
     PrepareReportFont();
 
     const LoadedExamination one(files.first());

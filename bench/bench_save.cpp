@@ -9,6 +9,7 @@
 #include "examination/examinationsubject.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
+#include "samplearchive.h"
 #include "scoring/keys.h"
 #include "silentprompter.h"
 
@@ -43,18 +44,7 @@ void writePages()
     if (!pageFile.open(QIODevice::ReadOnly))
         qFatal("no protocol page");
     const QByteArray page = pageFile.readAll();
-    const qsizetype titleStart = page.indexOf("<TITLE>\r\n") + 9;
-    const qsizetype titleEnd = page.indexOf("\r\n", titleStart);
-    for (int i = 0; i < pageCount; ++i) {
-        const QByteArray title = QStringLiteral("V%1, Minta Személy %1, 1970.01.01")
-                                     .arg(i, 4, 10, QLatin1Char('0'))
-                                     .toLatin1();
-        QByteArray bytes = page;
-        bytes.replace(titleStart, titleEnd - titleStart, title);
-        QFile file(folder + QStringLiteral("v%1.htm").arg(i, 4, 10, QLatin1Char('0')));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write a page");
-    }
+    (void)writePageCopies(page, pageCount);
 }
 
 } // namespace

@@ -2,12 +2,16 @@
 
 #include "choices/marking.h"
 #include "platform/filewriter.h"
+#include "platform/installation.h"
 #include "platform/logicalpath.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace vuziri {
 
@@ -27,10 +31,11 @@ inline QStringList randomChoices(QRandomGenerator& random)
 }
 
 // Examinations "V00000.szo" ... in picture marking with random choices, the
-// same on every run.
-inline void writeSampleArchive(int examinationCount)
+// same on every run. Returns their host paths.
+inline QStringList writeSampleArchive(int examinationCount)
 {
     QRandomGenerator random(20240305);
+    QStringList files;
     for (int i = 0; i < examinationCount; ++i) {
         const QString code = QStringLiteral("V%1").arg(i, 5, 10, QLatin1Char('0'));
         QStringList lines{code + QStringLiteral("=komp;"), QStringLiteral("Próba Éva %1").arg(i),
@@ -39,8 +44,34 @@ inline void writeSampleArchive(int examinationCount)
                           QStringLiteral("F41"),           QStringLiteral("Dr. Teszt Elek"),
                           QString::number(i % 2)};
         lines << randomChoices(random) << QStringLiteral("Megjegyzés.");
-        writeLines(ArchiveFolder() + code.toLower() + QStringLiteral(".szo"), lines);
+        const QString file = ArchiveFolder() + code.toLower() + QStringLiteral(".szo");
+        writeLines(file, lines);
+        files << hostPath(file);
     }
+    return files;
+}
+
+// Copies "v00000.htm" ... of a real protocol page in the html folder, each
+// with its own title line, as the index lists them. Returns the host names.
+inline std::vector<std::string> writePageCopies(const QByteArray& page, int count)
+{
+    std::vector<std::string> hostFiles;
+    const QString folder = hostPath(HtmlFolder());
+    const qsizetype titleStart = page.indexOf("<TITLE>\r\n") + 9;
+    const qsizetype titleEnd = page.indexOf("\r\n", titleStart);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray title = QStringLiteral("V%1, Minta Személy %1, 1970.01.01")
+                                     .arg(i, 5, 10, QLatin1Char('0'))
+                                     .toLatin1();
+        QByteArray bytes = page;
+        bytes.replace(titleStart, titleEnd - titleStart, title);
+        const QString name = QStringLiteral("v%1.htm").arg(i, 5, 10, QLatin1Char('0'));
+        QFile file(folder + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(name));
+        hostFiles.push_back(QFile::encodeName(folder + name).toStdString());
+    }
+    return hostFiles;
 }
 
 } // namespace vuziri
