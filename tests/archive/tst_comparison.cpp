@@ -28,26 +28,11 @@ QString archived(const QString& name)
     return ArchiveFolder() + name;
 }
 
-// Two examinations of Kovács Éva a year apart, the later one with other
-// choices, and one of Nagy Anna.
-void writePeople(const TempDrive& drive)
+// Names with markup and a leading "=", as pages and CSV must show them.
+void writeMarkedPeople(const TempDrive& drive)
 {
     drive.install();
-    ExaminationFixture first;
-    first.code = QStringLiteral("KE01");
-    first.name = QStringLiteral("Kovács Éva <b>");
-    first.birthDate = QStringLiteral("2003.7.9.");
-    first.examinationDate = QStringLiteral("2020.01.10.");
-    writeExamination(drive, QStringLiteral("ke01.szo"), first);
-    ExaminationFixture second = first;
-    second.code = QStringLiteral("KE02");
-    second.examinationDate = QStringLiteral("2021.02.11.");
-    second.swapFirstSeries = true;
-    writeExamination(drive, QStringLiteral("ke02.szo"), second);
-    ExaminationFixture other;
-    other.code = QStringLiteral("NA01");
-    other.name = QStringLiteral("=Nagy Anna");
-    writeExamination(drive, QStringLiteral("na01.szo"), other);
+    writePeople(drive, QStringLiteral("Kovács Éva <b>"), QStringLiteral("=Nagy Anna"));
 }
 
 // A protocol page as the index reads it: its title on the fifth line.
@@ -88,7 +73,7 @@ private Q_SLOTS:
 void TestComparison::ordersByDateAndMarksChanges()
 {
     TempDrive drive;
-    writePeople(drive);
+    writeMarkedPeople(drive);
     const Comparison comparison = CompareExaminations({archived("ke02.szo"), archived("ke01.szo")});
     QCOMPARE(comparison.examinations.size(), 2);
     QCOMPARE(comparison.examinations.at(0).code, QStringLiteral("KE01"));
@@ -120,7 +105,7 @@ void TestComparison::ordersByDateAndMarksChanges()
 void TestComparison::pageAndCsv()
 {
     TempDrive drive;
-    writePeople(drive);
+    writeMarkedPeople(drive);
     const Comparison comparison =
         CompareExaminations({archived("na01.szo"), archived("ke01.szo"), archived("ke02.szo")});
     const QStringList lines = ComparisonPageLines(comparison);
@@ -144,7 +129,7 @@ void TestComparison::pageAndCsv()
 void TestComparison::saveLeavesTheIndexAlone()
 {
     TempDrive drive;
-    writePeople(drive);
+    writeMarkedPeople(drive);
     writePage(drive, "ke01.htm", "KE01");
     WriteIndexPage();
     const QByteArray index = drive.readFile(html + "000.htm");
@@ -164,7 +149,7 @@ void TestComparison::saveLeavesTheIndexAlone()
 void TestComparison::missingFileNamesIt()
 {
     TempDrive drive;
-    writePeople(drive);
+    writeMarkedPeople(drive);
     try {
         (void)CompareExaminations({archived("ke01.szo"), archived("nincs.szo")});
         QFAIL("no error");
@@ -176,7 +161,7 @@ void TestComparison::missingFileNamesIt()
 void TestComparison::forgetRemovesEverythingShowingThePerson()
 {
     TempDrive drive;
-    writePeople(drive);
+    writeMarkedPeople(drive);
     for (const QString name : {"ke01", "ke02", "na01"})
         writePage(drive, name + ".htm", name.toUpper());
     setReadOnly(archived("ke01.szo"), true);
@@ -211,7 +196,7 @@ void TestComparison::forgetRemovesEverythingShowingThePerson()
 void TestComparison::forgetStopsAtAFailureAndSaysWhatRemained()
 {
     TempDrive drive;
-    writePeople(drive);
+    writeMarkedPeople(drive);
     writePage(drive, "ke01.htm", "KE01");
     writePage(drive, "ke02.htm", "KE02");
     WriteIndexPage();
@@ -232,7 +217,7 @@ void TestComparison::forgetStopsAtAFailureAndSaysWhatRemained()
 void TestComparison::forgetRemovesByteNames()
 {
     TempDrive drive;
-    writePeople(drive);
+    writeMarkedPeople(drive);
     const QString name = decodeFileName("b\xe9la");
     writeBytes(drive.host(archive) + name + ".szo", examinationBytes({}));
     writeLines(drive.host(html) + name + ".htm", {"1", "2", "3", "4", "BELA"});

@@ -32,7 +32,9 @@ namespace {
 
 const QString archive = QStringLiteral("tarkon/vuziri/archivum/");
 
-void writePeople(const TempDrive& drive)
+// One person twice, the files out of date order and the birth date written
+// in two forms, and another person.
+void writePeopleOutOfOrder(const TempDrive& drive)
 {
     drive.install();
     ExaminationFixture first;
@@ -133,7 +135,7 @@ void TestArchiveWindow::typingFilters()
     QFETCH(QString, typed);
     QFETCH(QStringList, codes);
     TempDrive drive;
-    writePeople(drive);
+    writePeopleOutOfOrder(drive);
     Program program;
     QTRY_VERIFY(program.window.searchEdit->hasFocus());
     QCOMPARE(program.codes(), (QStringList{"KE01", "KE02", "NA01"}));
@@ -146,7 +148,7 @@ void TestArchiveWindow::typingFilters()
 void TestArchiveWindow::enterOpensLikeTheOpenCommand()
 {
     TempDrive drive;
-    writePeople(drive);
+    writePeopleOutOfOrder(drive);
     Program program;
     QTest::keyClicks(program.window.searchEdit, "nagy");
     QTest::keyClick(program.window.searchEdit, Qt::Key_Return);
@@ -159,7 +161,7 @@ void TestArchiveWindow::enterOpensLikeTheOpenCommand()
 void TestArchiveWindow::doubleClickOpensThatRow()
 {
     TempDrive drive;
-    writePeople(drive);
+    writePeopleOutOfOrder(drive);
     Program program;
     // The arrows of the search field move through the table.
     QTest::keyClick(program.window.searchEdit, Qt::Key_Down);
@@ -176,7 +178,7 @@ void TestArchiveWindow::doubleClickOpensThatRow()
 void TestArchiveWindow::headerClickSortsDatesAsDates()
 {
     TempDrive drive;
-    writePeople(drive);
+    writePeopleOutOfOrder(drive);
     Program program;
     clickHeader(program.window.table, ArchiveColumn::ExaminationDate);
     QCOMPARE(program.codes(), (QStringList{"KE02", "KE01", "NA01"}));
@@ -190,7 +192,7 @@ void TestArchiveWindow::headerClickSortsDatesAsDates()
 void TestArchiveWindow::samePersonThenCompare()
 {
     TempDrive drive;
-    writePeople(drive);
+    writePeopleOutOfOrder(drive);
     Program program;
     QTest::keyClicks(program.window.searchEdit, "ke01");
     QCOMPARE(program.codes(), QStringList{"KE01"});
@@ -219,7 +221,7 @@ void TestArchiveWindow::samePersonThenCompare()
 void TestArchiveWindow::compareSavesPageAndCsv()
 {
     TempDrive drive;
-    writePeople(drive);
+    writePeopleOutOfOrder(drive);
     Program program;
     program.window.table->selectAll();
     program.window.compareSelected();
@@ -241,7 +243,7 @@ void TestArchiveWindow::compareSavesPageAndCsv()
 void TestArchiveWindow::comparePdfBesideItsPage()
 {
     TempDrive drive;
-    writePeople(drive);
+    writePeopleOutOfOrder(drive);
     Program program;
     program.window.table->selectAll();
     program.window.compareSelected();
@@ -267,7 +269,7 @@ void TestArchiveWindow::comparePdfBesideItsPage()
 void TestArchiveWindow::forgetAsksOnceAndReports()
 {
     TempDrive drive;
-    writePeople(drive);
+    writePeopleOutOfOrder(drive);
     Program program;
     program.makeCurrent("KE01");
     program.window.selectSamePerson();
@@ -289,7 +291,7 @@ void TestArchiveWindow::forgetAsksOnceAndReports()
 void TestArchiveWindow::forgetAnsweredNoKeepsEverything()
 {
     TempDrive drive;
-    writePeople(drive);
+    writePeopleOutOfOrder(drive);
     Program program;
     program.makeCurrent("NA01");
     program.prompter.setNextAnswer(false);
@@ -302,7 +304,7 @@ void TestArchiveWindow::forgetAnsweredNoKeepsEverything()
 void TestArchiveWindow::badAndByteNamedFilesAreListedAndOpen()
 {
     TempDrive drive;
-    writePeople(drive);
+    writePeopleOutOfOrder(drive);
     ExaminationFixture bela;
     bela.code = QStringLiteral("BELA");
     bela.name = QStringLiteral("Béla");
@@ -328,7 +330,7 @@ void TestArchiveWindow::badAndByteNamedFilesAreListedAndOpen()
 void TestArchiveWindow::fileRemovedWhileOpenIsReportedAndDropped()
 {
     TempDrive drive;
-    writePeople(drive);
+    writePeopleOutOfOrder(drive);
     Program program;
     program.makeCurrent("NA01");
     QVERIFY(QFile::remove(drive.host(archive + "na01.szo")));
@@ -342,7 +344,7 @@ void TestArchiveWindow::fileRemovedWhileOpenIsReportedAndDropped()
 void TestArchiveWindow::unusableCacheIsSaidInTheWindow()
 {
     TempDrive drive;
-    writePeople(drive);
+    writePeopleOutOfOrder(drive);
     QVERIFY(QDir().mkpath(hostPath(ArchiveCachePath())));
     Program program;
     QCOMPARE(program.codes().size(), 3);

@@ -35,26 +35,6 @@ Run runBatch(const TempDrive& drive, const QStringList& args)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-// Two examinations of one person and one of another.
-void writePeople(const TempDrive& drive)
-{
-    ExaminationFixture first;
-    first.code = QStringLiteral("KE01");
-    first.name = QStringLiteral("Kovács Éva");
-    first.birthDate = QStringLiteral("2003.7.9.");
-    first.examinationDate = QStringLiteral("2020.01.10.");
-    writeExamination(drive, QStringLiteral("ke01.szo"), first);
-    ExaminationFixture second = first;
-    second.code = QStringLiteral("KE02");
-    second.examinationDate = QStringLiteral("2021.02.11.");
-    second.swapFirstSeries = true;
-    writeExamination(drive, QStringLiteral("ke02.szo"), second);
-    ExaminationFixture other;
-    other.code = QStringLiteral("NA01");
-    other.name = QStringLiteral("Nagy Anna");
-    writeExamination(drive, QStringLiteral("na01.szo"), other);
-}
-
 QList<QByteArray> outputLines(const Run& run)
 {
     QList<QByteArray> lines = run.out.split('\n');

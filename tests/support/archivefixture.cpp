@@ -29,4 +29,23 @@ void writeExamination(const TempDrive& drive, const QString& file,
     drive.writeFile(QStringLiteral("tarkon/vuziri/archivum/") + file, examinationBytes(fixture));
 }
 
+void writePeople(const TempDrive& drive, const QString& personName, const QString& otherName)
+{
+    ExaminationFixture first;
+    first.code = QStringLiteral("KE01");
+    first.name = personName;
+    first.birthDate = QStringLiteral("2003.7.9.");
+    first.examinationDate = QStringLiteral("2020.01.10.");
+    writeExamination(drive, QStringLiteral("ke01.szo"), first);
+    ExaminationFixture second = first;
+    second.code = QStringLiteral("KE02");
+    second.examinationDate = QStringLiteral("2021.02.11.");
+    second.swapFirstSeries = true;
+    writeExamination(drive, QStringLiteral("ke02.szo"), second);
+    ExaminationFixture other;
+    other.code = QStringLiteral("NA01");
+    other.name = otherName;
+    writeExamination(drive, QStringLiteral("na01.szo"), other);
+}
+
 } // namespace vuziri

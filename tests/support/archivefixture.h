@@ -29,4 +29,9 @@ struct ExaminationFixture {
 void writeExamination(const TempDrive& drive, const QString& file,
                       const ExaminationFixture& fixture);
 
+// Two examinations of one person a year apart (KE01, KE02, the later one
+// with other choices) and one of another person (NA01).
+void writePeople(const TempDrive& drive, const QString& personName = QStringLiteral("Kovács Éva"),
+                 const QString& otherName = QStringLiteral("Nagy Anna"));
+
 } // namespace vuziri
