@@ -24,6 +24,14 @@ namespace {
 constexpr int pressIterations = 200000;
 constexpr int sectionIterations = 2000;
 
+// Evaluated after it acts, in one batch, as the marking window does.
+void press(ChoiceRecord& record, const QString& code, StateColour colour)
+{
+    const ChoiceRecord::Batch batch(record);
+    if (PressPicture(record, code, Qt::LeftButton, colour).acted)
+        EvaluateRecord(record);
+}
+
 // Every factor in both profiles in the same plain sign, so both sections
 // read all twelve pages: the most a protocol ever reads.
 ChoiceRecord& repeatingRecord(ChoiceRecord& record)
@@ -35,6 +43,7 @@ ChoiceRecord& repeatingRecord(ChoiceRecord& record)
         }
     }
     RebuildMarkTables(record);
+    EvaluateRecord(record);
     return record;
 }
 
@@ -45,9 +54,9 @@ int ensurePages(const Evaluation& evaluation)
     int written = 0;
     QStringList pages;
     for (int f = 0; f < FactorCount; ++f)
-        pages << FactorPage(factorText(f), evaluation.factorReaction[0][f]);
+        pages << FactorPage(factorText(f), evaluation.profile(1).reactions[f]);
     for (int v = 0; v < VectorCount; ++v)
-        pages << ConstellationPage(vectors()[v].pageKey, evaluation.vectorConstellation[0][v]);
+        pages << ConstellationPage(vectors()[v].pageKey, evaluation.profile(1).constellations[v]);
     for (const QString& page : pages) {
         const QString path = InstallRoot() + QStringLiteral("html\\") + page;
         if (fileExists(path))
@@ -68,8 +77,8 @@ double pressNs(ChoiceRecord& record)
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < pressIterations / 2; ++i) {
-        (void)PressPicture(record, code, Qt::LeftButton, StateColour::White);
-        (void)PressPicture(record, code, Qt::LeftButton, StateColour::Green);
+        press(record, code, StateColour::White);
+        press(record, code, StateColour::Green);
     }
     return double(timer.nsecsElapsed()) / pressIterations;
 }
@@ -104,7 +113,7 @@ double sectionsUs(const Evaluation& evaluation)
 double pageReadUs(const Evaluation& evaluation)
 {
     const QString page = QStringLiteral("c:\\tarkon\\vuziri\\HTML\\") +
-                         FactorPage(factorText(0), evaluation.factorReaction[0][0]);
+                         FactorPage(factorText(0), evaluation.profile(1).reactions[0]);
     qsizetype sink = 0;
     QElapsedTimer timer;
     timer.start();

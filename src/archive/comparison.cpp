@@ -57,11 +57,6 @@ ComparedExamination load(const QString& file, QStringList& verified, QStringList
     return exam;
 }
 
-QString profileText(int p)
-{
-    return p == 0 ? QStringLiteral("I.") : QStringLiteral("II.");
-}
-
 void markChanges(ComparisonRow& row)
 {
     row.changed.clear();
@@ -145,18 +140,18 @@ Comparison CompareExaminations(const QStringList& files)
         age.values << l.exam.age;
     }
     comparison.rows << date << age;
-    for (int p = 0; p < ProfileCount; ++p) {
+    for (int p = 1; p <= ProfileCount; ++p) {
         for (int f = 0; f < FactorCount; ++f) {
             ComparisonRow row{profileText(p) + QLatin1Char(' ') + factorText(f), {}, {}, true};
             for (const Loaded& l : loaded)
-                row.values << l.exam.evaluation.factorReaction[p][f];
+                row.values << l.exam.evaluation.profile(p).reactions[f];
             comparison.rows << row;
         }
         for (int v = 0; v < VectorCount; ++v) {
             ComparisonRow row{
                 profileText(p) + QLatin1Char(' ') + vectors()[std::size_t(v)].name, {}, {}, true};
             for (const Loaded& l : loaded)
-                row.values << l.exam.evaluation.vectorConstellation[p][v];
+                row.values << l.exam.evaluation.profile(p).constellations[v];
             comparison.rows << row;
         }
     }

@@ -51,12 +51,12 @@ void ProfileStrips::paintExamination(QPainter& painter, const ComparedExaminatio
     painter.drawText(title, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                      exam.code + QStringLiteral("  ") + exam.examinationDate);
     const int middle = TitleHeight + 14 + MaxMarks * Step;
-    for (int p = 0; p < ProfileCount; ++p) {
-        const int profileLeft = left + 8 + p * (ProfileWidth + ProfileGap);
+    for (int profile = 1; profile <= ProfileCount; ++profile) {
+        const int profileLeft = left + 8 + (profile - 1) * (ProfileWidth + ProfileGap);
         painter.setPen(Qt::darkGray);
         painter.drawText(QRect(profileLeft, TitleHeight - 14, ProfileWidth, 14), Qt::AlignCenter,
-                         p == 0 ? QStringLiteral("I.") : QStringLiteral("II."));
-        paintProfile(painter, exam.evaluation, p, profileLeft, middle);
+                         profileText(profile));
+        paintProfile(painter, exam.evaluation.profile(profile), profileLeft, middle);
     }
     if (left > 0) {
         painter.setPen(QColor(0xcc, 0xcc, 0xcc));
@@ -64,8 +64,8 @@ void ProfileStrips::paintExamination(QPainter& painter, const ComparedExaminatio
     }
 }
 
-void ProfileStrips::paintProfile(QPainter& painter, const Evaluation& evaluation, int profile,
-                                 int left, int middle)
+void ProfileStrips::paintProfile(QPainter& painter, const ProfileEvaluation& evaluation, int left,
+                                 int middle)
 {
     painter.setPen(Qt::black);
     painter.drawLine(left, middle, left + ProfileWidth - 2, middle);
@@ -74,8 +74,8 @@ void ProfileStrips::paintProfile(QPainter& painter, const Evaluation& evaluation
     painter.setFont(small);
     for (int f = 0; f < FactorCount; ++f) {
         const int x = left + f * Step;
-        const int liked = std::min<int>(evaluation.plusCount[profile][f], MaxMarks);
-        const int disliked = std::min<int>(evaluation.minusCount[profile][f], MaxMarks);
+        const int liked = std::min<int>(evaluation.plusCount[f], MaxMarks);
+        const int disliked = std::min<int>(evaluation.minusCount[f], MaxMarks);
         for (int i = 0; i < liked; ++i)
             painter.fillRect(x, middle - 2 - (i + 1) * Step + 2, Square, Square, likedColour);
         for (int i = 0; i < disliked; ++i)

@@ -23,8 +23,7 @@ protected:
 
 private:
     void paintExamination(class QPainter& painter, const ComparedExamination& exam, int left);
-    void paintProfile(QPainter& painter, const Evaluation& evaluation, int profile, int left,
-                      int middle);
+    void paintProfile(QPainter& painter, const ProfileEvaluation& evaluation, int left, int middle);
 
     QList<ComparedExamination> m_examinations;
 };

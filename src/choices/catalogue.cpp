@@ -87,6 +87,11 @@ QString seriesText(int series)
     return numerals.at(series - 1);
 }
 
+QString profileText(int profile)
+{
+    return profile == 1 ? QStringLiteral("I.") : QStringLiteral("II.");
+}
+
 PictureCatalogue::PictureCatalogue()
 {
     for (int series = 1; series <= SeriesCount; ++series) {

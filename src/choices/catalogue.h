@@ -20,6 +20,10 @@ inline constexpr int SlotCount = 4;
 inline constexpr int ProfileCount = 2;
 inline constexpr int CodeCapacity = 8;
 
+// A choice is of a liked or a disliked picture: "+" and "-". Slots 1 and 2 of
+// a series hold the liked ones, 3 and 4 the disliked ones.
+enum class Sign { Liked, Disliked };
+
 // Index 0..7 in the canonical order h, s, e, hy, k, p, d, m.
 enum class Factor { h, s, e, hy, k, p, d, m };
 
@@ -43,6 +47,8 @@ struct Vector {
 
 // "I." .. "VI."
 [[nodiscard]] QString seriesText(int series);
+// "I." or "II." for profile 1..2.
+[[nodiscard]] QString profileText(int profile);
 
 struct PictureEntry {
     QString seriesText;   // "III."

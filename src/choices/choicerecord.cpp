@@ -93,26 +93,11 @@ MarkTable& ChoiceRecord::table(int profile, Sign sign)
     return m_tables[tableIndex(profile, sign)];
 }
 
-const std::array<QString, FactorCount>& ChoiceRecord::reactionRow(int profile) const
+void ChoiceRecord::setEvaluation(const Evaluation& evaluation)
 {
-    checkRange(profile, 1, ProfileCount, "profile out of range");
-    return m_reactionRows[profile - 1];
-}
-
-const QString& ChoiceRecord::reactionCell(int profile, int factor) const
-{
-    checkRange(factor, 0, FactorCount - 1, "factor out of range");
-    return reactionRow(profile)[factor];
-}
-
-void ChoiceRecord::setReactionCell(int profile, int factor, const QString& text)
-{
-    checkRange(profile, 1, ProfileCount, "profile out of range");
-    checkRange(factor, 0, FactorCount - 1, "factor out of range");
-    QString& cell = m_reactionRows[profile - 1][factor];
-    if (cell == text)
+    if (m_evaluation == evaluation)
         return;
-    cell = text;
+    m_evaluation = evaluation;
     notifyChanged();
 }
 
@@ -147,9 +132,7 @@ void ChoiceRecord::clearTables()
 {
     for (MarkTable& table : m_tables)
         table.clear();
-    for (auto& row : m_reactionRows)
-        row.fill(QString());
-    m_evaluation.tableIncomplete.fill(false);
+    m_evaluation = Evaluation();
     notifyChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "choices/catalogue.h"
+#include "choices/evaluation.h"
 
 #include <QObject>
 #include <QString>
@@ -14,8 +15,6 @@ namespace vuziri {
 // How the choices are entered: by marking pictures ("komp") or by clicking
 // marks straight into the choice tables ("egysz").
 enum class EntryMode { PictureMarking, SimplifiedEntry };
-
-enum class Sign { Liked, Disliked }; // "+" and "-"
 
 inline constexpr int MarkRows = 6;
 
@@ -43,19 +42,11 @@ private:
     std::array<bool, MarkRows * FactorCount> m_cells{};
 };
 
-// The results of the evaluation, overwritten by every run. Profiles index 0
-// and 1 stand for profile I and II.
-struct Evaluation {
-    std::array<std::array<quint8, FactorCount>, ProfileCount> plusCount{};
-    std::array<std::array<quint8, FactorCount>, ProfileCount> minusCount{};
-    std::array<std::array<QString, FactorCount>, ProfileCount> factorReaction;
-    std::array<std::array<QString, VectorCount>, ProfileCount> vectorConstellation;
-    // I+, I-, II+, II-: see ChoiceRecord::tableIndex.
-    std::array<bool, 4> tableIncomplete{};
-};
-
 // The choices of the examination being recorded. One object for the whole
-// run; windows show it and redraw on changed().
+// run; windows show it and redraw on changed(). It holds what the examination
+// file keeps (the entry mode, the 48 codes, the four mark tables), where the
+// entry stands, and apart from these the latest evaluation of the tables,
+// which only the scoring replaces, whole.
 class ChoiceRecord : public QObject {
     Q_OBJECT
 public:
@@ -75,25 +66,20 @@ public:
     // 0 I+, 1 I-, 2 II+, 3 II-
     [[nodiscard]] static int tableIndex(int profile, Sign sign);
 
-    // The reaction rows as shown under the tables: profile 1..2, factor 0..7.
-    [[nodiscard]] const QString& reactionCell(int profile, int factor) const;
-    void setReactionCell(int profile, int factor, const QString& text);
-    [[nodiscard]] const std::array<QString, FactorCount>& reactionRow(int profile) const;
-
     [[nodiscard]] const Evaluation& evaluation() const { return m_evaluation; }
-    [[nodiscard]] Evaluation& evaluation() { return m_evaluation; }
+    void setEvaluation(const Evaluation& evaluation);
 
     [[nodiscard]] int currentProfile() const { return m_currentProfile; }
     void setCurrentProfile(int profile);
     [[nodiscard]] int currentSeries() const { return m_currentSeries; }
     void setCurrentSeries(int series);
 
-    // Every code empty, tables and reaction rows empty, profile 1, series 1;
+    // Every code empty, tables and evaluation empty, profile 1, series 1;
     // the entry mode stays.
     void clear();
-    // Empties the four mark tables and both reaction rows and clears the four
-    // incomplete flags, so no caption blinks beside an empty table; counts and
-    // constellations keep their values until the next evaluation.
+    // Empties the four mark tables and the evaluation: nothing of the tables
+    // that were there outlives them, and no caption blinks beside an empty
+    // table.
     void clearTables();
     // Empties every code.
     void clearCodes();
@@ -123,7 +109,6 @@ private:
     EntryMode m_entryMode = EntryMode::PictureMarking;
     std::array<QString, ProfileCount * SeriesCount * SlotCount> m_codes;
     std::array<MarkTable, 4> m_tables;
-    std::array<std::array<QString, FactorCount>, ProfileCount> m_reactionRows;
     Evaluation m_evaluation;
     int m_currentProfile = 1;
     int m_currentSeries = 1;
@@ -144,7 +129,7 @@ private:
 [[nodiscard]] bool TablesDifferFromCodes(const ChoiceRecord& record);
 
 // Derives the four mark tables from the codes. The evaluation is the
-// caller's to run (EvaluateAll), inside the same Batch, so that windows redraw
+// caller's to run (EvaluateRecord), inside the same Batch, so that windows redraw
 // once with the new reactions.
 void RebuildMarkTables(ChoiceRecord& record);
 

@@ -10,9 +10,6 @@
 namespace vuziri::batch {
 namespace {
 
-const std::array<QString, 4> tableNames = {QStringLiteral("I+"), QStringLiteral("I-"),
-                                           QStringLiteral("II+"), QStringLiteral("II-")};
-
 QJsonObject perFactor(const std::array<QString, FactorCount>& texts)
 {
     QJsonObject object;
@@ -21,20 +18,20 @@ QJsonObject perFactor(const std::array<QString, FactorCount>& texts)
     return object;
 }
 
-QJsonObject profileJson(const Evaluation& evaluation, int p)
+QJsonObject profileJson(const ProfileEvaluation& evaluation)
 {
     QJsonObject constellations;
     for (int v = 0; v < VectorCount; ++v)
-        constellations.insert(vectors()[v].name, evaluation.vectorConstellation[p][v]);
+        constellations.insert(vectors()[v].name, evaluation.constellations[v]);
     QJsonObject plus;
     QJsonObject minus;
     for (int f = 0; f < FactorCount; ++f) {
-        plus.insert(factorText(f), int(evaluation.plusCount[p][f]));
-        minus.insert(factorText(f), int(evaluation.minusCount[p][f]));
+        plus.insert(factorText(f), int(evaluation.plusCount[f]));
+        minus.insert(factorText(f), int(evaluation.minusCount[f]));
     }
     return {{QStringLiteral("plus"), plus},
             {QStringLiteral("minus"), minus},
-            {QStringLiteral("reactions"), perFactor(evaluation.factorReaction[p])},
+            {QStringLiteral("reactions"), perFactor(evaluation.reactions)},
             {QStringLiteral("constellations"), constellations}};
 }
 
@@ -53,8 +50,8 @@ QJsonArray verifiedJson(const QList<VerifiedEntry>& entries)
 QJsonObject incompleteJson(const Evaluation& evaluation)
 {
     QJsonObject object;
-    for (int t = 0; t < 4; ++t)
-        object.insert(tableNames[t], evaluation.tableIncomplete[t]);
+    for (const TableRef& table : FileTableOrder)
+        object.insert(tableName(table), evaluation.profile(table.profile).incomplete(table.sign));
     return object;
 }
 
@@ -63,13 +60,13 @@ QString cell(const QString& text, int width = 7)
     return text.leftJustified(width);
 }
 
-QString reactionRow(const Evaluation& evaluation, int p)
+QString reactionRow(const Evaluation& evaluation, int profile)
 {
-    QString row = cell(p == 0 ? QStringLiteral("I.") : QStringLiteral("II."));
-    for (int f = 0; f < FactorCount; ++f)
-        row += cell(evaluation.factorReaction[p][f]);
-    for (int v = 0; v < VectorCount; ++v)
-        row += cell(evaluation.vectorConstellation[p][v], 12);
+    QString row = cell(profileText(profile));
+    for (const QString& reaction : evaluation.profile(profile).reactions)
+        row += cell(reaction);
+    for (const QString& constellation : evaluation.profile(profile).constellations)
+        row += cell(constellation, 12);
     return row.trimmed();
 }
 
@@ -88,12 +85,15 @@ QString listOrNone(const QStringList& items)
     return items.isEmpty() ? QStringLiteral("nincs") : items.join(QStringLiteral(", "));
 }
 
+// In the order I+, I-, II+, II-.
 QStringList incompleteTables(const Evaluation& evaluation)
 {
     QStringList names;
-    for (int t = 0; t < 4; ++t) {
-        if (evaluation.tableIncomplete[t])
-            names << tableNames[t];
+    for (int profile = 1; profile <= ProfileCount; ++profile) {
+        for (const Sign sign : {Sign::Liked, Sign::Disliked}) {
+            if (evaluation.profile(profile).incomplete(sign))
+                names << tableName({profile, sign});
+        }
     }
     return names;
 }
@@ -126,7 +126,7 @@ QJsonObject evaluationJson(const QString& file, const LoadedExamination& loaded,
             {QStringLiteral("entryMode"), entryModeMarker(loaded.record.entryMode())},
             {QStringLiteral("sex"), sexWord(sex)},
             {QStringLiteral("profiles"),
-             QJsonArray{profileJson(evaluation, 0), profileJson(evaluation, 1)}},
+             QJsonArray{profileJson(evaluation.profile(1)), profileJson(evaluation.profile(2))}},
             {QStringLiteral("incomplete"), incompleteJson(evaluation)},
             {QStringLiteral("repeatedPositions"),
              QJsonArray::fromStringList(repeatedPositionNames(evaluation))},
@@ -146,8 +146,8 @@ QStringList evaluationTable(const QString& file, const LoadedExamination& loaded
         QStringLiteral("  kód: %1   bevitel: %2   nem: %3")
             .arg(loaded.subject.code(), entryModeMarker(loaded.record.entryMode()), sexWord(sex)),
         QStringLiteral("  ") + headerRow(),
-        QStringLiteral("  ") + reactionRow(evaluation, 0),
         QStringLiteral("  ") + reactionRow(evaluation, 1),
+        QStringLiteral("  ") + reactionRow(evaluation, 2),
         QStringLiteral("  hiányos táblák: ") + listOrNone(incompleteTables(evaluation)),
         QStringLiteral("  ismétlődő pozíciók: ") + listOrNone(repeatedPositionNames(evaluation)),
         QStringLiteral("  ismétlődő konstellációk: ") +

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 namespace vuziri {
-struct Evaluation;
+class Evaluation;
 class LoadedExamination;
 class ReadOnceCache;
 } // namespace vuziri

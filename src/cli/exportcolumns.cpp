@@ -24,14 +24,9 @@ const QString constellationValues =
     QStringLiteral("\"(\" + a vektor első faktorának reakciója + \";\" + a másodiké + \")\", "
                    "például (+!;-) vagy (0;+/-).");
 
-QString profileName(int p)
+QString profileWords(int profile)
 {
-    return p == 0 ? QStringLiteral("I.") : QStringLiteral("II.");
-}
-
-QString profileWords(int p)
-{
-    return p == 0 ? QStringLiteral("az I. profilban") : QStringLiteral("a II. profilban");
+    return profile == 1 ? QStringLiteral("az I. profilban") : QStringLiteral("a II. profilban");
 }
 
 const SubjectData& dataOf(const RowSource& source)
@@ -94,24 +89,25 @@ QList<ExportColumn> examinationColumns()
 QList<ExportColumn> reactionColumns()
 {
     QList<ExportColumn> columns;
-    for (int p = 0; p < ProfileCount; ++p) {
+    for (int p = 1; p <= ProfileCount; ++p) {
         for (int f = 0; f < FactorCount; ++f) {
             columns << ExportColumn{
-                profileName(p) + QLatin1Char(' ') + factorText(f), ColumnKind::Sign,
+                profileText(p) + QLatin1Char(' ') + factorText(f), ColumnKind::Sign,
                 QStringLiteral("A(z) %1 faktor reakciója %2.").arg(factorText(f), profileWords(p)),
                 reactionValues,
-                [p, f](const RowSource& s) { return evaluationOf(s).factorReaction[p][f]; }};
+                [p, f](const RowSource& s) { return evaluationOf(s).profile(p).reactions[f]; }};
         }
     }
-    for (int p = 0; p < ProfileCount; ++p) {
+    for (int p = 1; p <= ProfileCount; ++p) {
         for (int v = 0; v < VectorCount; ++v) {
             const Vector& vector = vectors()[v];
-            columns << ExportColumn{
-                profileName(p) + QLatin1Char(' ') + vector.caption, ColumnKind::Sign,
-                QStringLiteral("A(z) %1 vektor konstellációja %2.")
-                    .arg(vector.caption, profileWords(p)),
-                constellationValues,
-                [p, v](const RowSource& s) { return evaluationOf(s).vectorConstellation[p][v]; }};
+            columns << ExportColumn{profileText(p) + QLatin1Char(' ') + vector.caption,
+                                    ColumnKind::Sign,
+                                    QStringLiteral("A(z) %1 vektor konstellációja %2.")
+                                        .arg(vector.caption, profileWords(p)),
+                                    constellationValues, [p, v](const RowSource& s) {
+                                        return evaluationOf(s).profile(p).constellations[v];
+                                    }};
         }
     }
     return columns;
@@ -122,9 +118,9 @@ QList<ExportColumn> countColumns()
     QList<ExportColumn> columns;
     const QString values = QStringLiteral("Egész szám, 0-tól 6-ig (egyszerűsített bevitelben "
                                           "a táblák bármely cellája jelölhető).");
-    for (int p = 0; p < ProfileCount; ++p) {
+    for (int p = 1; p <= ProfileCount; ++p) {
         for (int f = 0; f < FactorCount; ++f) {
-            const QString factor = profileName(p) + QLatin1Char(' ') + factorText(f);
+            const QString factor = profileText(p) + QLatin1Char(' ') + factorText(f);
             columns << ExportColumn{factor + QStringLiteral(" kedvelt"), ColumnKind::Number,
                                     QStringLiteral(
                                         "A(z) %1 faktor kedvelt képeinek száma %2 (a \"+\" tábla "
@@ -132,7 +128,8 @@ QList<ExportColumn> countColumns()
                                         .arg(factorText(f), profileWords(p)),
                                     values,
                                     [p, f](const RowSource& s) {
-                                        return QString::number(evaluationOf(s).plusCount[p][f]);
+                                        return QString::number(
+                                            evaluationOf(s).profile(p).plusCount[f]);
                                     }}
                     << ExportColumn{
                            factor + QStringLiteral(" elutasított"), ColumnKind::Number,
@@ -140,7 +137,7 @@ QList<ExportColumn> countColumns()
                                           "\"-\" tábla oszlopában álló jelek).")
                                .arg(factorText(f), profileWords(p)),
                            values, [p, f](const RowSource& s) {
-                               return QString::number(evaluationOf(s).minusCount[p][f]);
+                               return QString::number(evaluationOf(s).profile(p).minusCount[f]);
                            }};
         }
     }

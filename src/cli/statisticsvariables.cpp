@@ -9,14 +9,16 @@
 namespace vuziri::batch {
 namespace {
 
-QString profilePrefix(int p)
+// "I_" or "II_"
+QString profilePrefix(int profile)
 {
-    return p == 0 ? QStringLiteral("I_") : QStringLiteral("II_");
+    return profileText(profile).chopped(1) + QLatin1Char('_');
 }
 
-QString profileLabel(int p)
+// "I. profil" or "II. profil"
+QString profileLabel(int profile)
 {
-    return p == 0 ? QStringLiteral("I. profil") : QStringLiteral("II. profil");
+    return profileText(profile) + QStringLiteral(" profil");
 }
 
 const Evaluation& evaluationOf(const RowSource& source)
@@ -125,7 +127,7 @@ QList<StatisticsVariable> reactionVariables()
 {
     QList<StatisticsVariable> texts;
     QList<StatisticsVariable> numbers;
-    for (int p = 0; p < ProfileCount; ++p) {
+    for (int p = 1; p <= ProfileCount; ++p) {
         for (int f = 0; f < FactorCount; ++f) {
             const QString name = profilePrefix(p) + factorText(f);
             const QString label =
@@ -139,7 +141,7 @@ QList<StatisticsVariable> reactionVariables()
                 QStringLiteral("\"0\", \"+\", \"+!\", \"+!!\", \"-\", \"-!\", \"-!!\", \"+/-\", "
                                "\"+/-!\"."),
                 [p, f](const RowSource& s) {
-                    return QVariant(evaluationOf(s).factorReaction[p][f]);
+                    return QVariant(evaluationOf(s).profile(p).reactions[f]);
                 },
                 4}; // "+/-!"
             numbers << StatisticsVariable{
@@ -150,7 +152,7 @@ QList<StatisticsVariable> reactionVariables()
                 reactionLabels(),
                 reactionNumbersText(),
                 [p, f](const RowSource& s) {
-                    const auto number = ReactionNumberOf(evaluationOf(s).factorReaction[p][f]);
+                    const auto number = ReactionNumberOf(evaluationOf(s).profile(p).reactions[f]);
                     return number ? QVariant(double(*number)) : QVariant();
                 }};
         }
@@ -161,7 +163,7 @@ QList<StatisticsVariable> reactionVariables()
 QList<StatisticsVariable> constellationVariables()
 {
     QList<StatisticsVariable> variables;
-    for (int p = 0; p < ProfileCount; ++p) {
+    for (int p = 1; p <= ProfileCount; ++p) {
         for (int v = 0; v < VectorCount; ++v) {
             const Vector& vector = vectors()[v];
             variables << StatisticsVariable{
@@ -173,7 +175,7 @@ QList<StatisticsVariable> constellationVariables()
                 QStringLiteral("\"(\" + az első faktor reakciója + \";\" + a másodiké + \")\", "
                                "például (+!;-)."),
                 [p, v](const RowSource& s) {
-                    return QVariant(evaluationOf(s).vectorConstellation[p][v]);
+                    return QVariant(evaluationOf(s).profile(p).constellations[v]);
                 },
                 11}; // "(+/-!;+/-!)"
         }
@@ -185,30 +187,31 @@ QList<StatisticsVariable> countVariables()
 {
     QList<StatisticsVariable> variables;
     const QString values = QStringLiteral("Egész szám, 0-tól 6-ig.");
-    for (int p = 0; p < ProfileCount; ++p) {
+    for (int p = 1; p <= ProfileCount; ++p) {
         for (int f = 0; f < FactorCount; ++f) {
             const QString name = profilePrefix(p) + factorText(f);
             const QString label =
                 QStringLiteral("%1, %2 faktor").arg(profileLabel(p), factorText(f));
-            variables
-                << StatisticsVariable{name + QStringLiteral("_kedv"),
-                                      label + QStringLiteral(": kedvelt képek száma"),
-                                      VariableType::Number,
-                                      {},
-                                      {},
-                                      values,
-                                      [p, f](const RowSource& s) {
-                                          return QVariant(double(evaluationOf(s).plusCount[p][f]));
-                                      }}
-                << StatisticsVariable{name + QStringLiteral("_elut"),
-                                      label + QStringLiteral(": elutasított képek száma"),
-                                      VariableType::Number,
-                                      {},
-                                      {},
-                                      values,
-                                      [p, f](const RowSource& s) {
-                                          return QVariant(double(evaluationOf(s).minusCount[p][f]));
-                                      }};
+            variables << StatisticsVariable{name + QStringLiteral("_kedv"),
+                                            label + QStringLiteral(": kedvelt képek száma"),
+                                            VariableType::Number,
+                                            {},
+                                            {},
+                                            values,
+                                            [p, f](const RowSource& s) {
+                                                return QVariant(double(
+                                                    evaluationOf(s).profile(p).plusCount[f]));
+                                            }}
+                      << StatisticsVariable{
+                             name + QStringLiteral("_elut"),
+                             label + QStringLiteral(": elutasított képek száma"),
+                             VariableType::Number,
+                             {},
+                             {},
+                             values,
+                             [p, f](const RowSource& s) {
+                                 return QVariant(double(evaluationOf(s).profile(p).minusCount[f]));
+                             }};
         }
     }
     return variables;

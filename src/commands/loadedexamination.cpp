@@ -12,7 +12,7 @@ QStringList LoadExamination(const QString& file, ExaminationSubject& subject, Ch
     // The file of picture marking holds only the codes.
     if (record.entryMode() == EntryMode::PictureMarking)
         RebuildMarkTables(record);
-    EvaluateAll(record);
+    EvaluateRecord(record);
     return dropped;
 }
 

@@ -76,7 +76,7 @@ ExaminationSaver::ExaminationSaver(ExaminationSubject& subject, ChoiceRecord& re
 
 SaveOutcome ExaminationSaver::saveExamination()
 {
-    EvaluateAll(m_record);
+    EvaluateRecord(m_record);
     return SaveExamination();
 }
 

@@ -201,7 +201,7 @@ void ChoiceTablesWindow::toggleCurrentCell(int gridNumber)
     runGuarded(m_prompter, [&] {
         const ChoiceRecord::Batch batch(m_record);
         if (ToggleCell(m_record, table.profile, table.sign, row, column))
-            EvaluateAll(m_record);
+            EvaluateRecord(m_record);
     });
 }
 
@@ -227,10 +227,13 @@ void ChoiceTablesWindow::toggleSecondDislikedCell()
 
 void ChoiceTablesWindow::blinkCaptions()
 {
-    const auto& incomplete = m_record.evaluation().tableIncomplete;
-    for (int index = 0; index < 4; ++index) {
-        m_captionShown[index] = incomplete[index] ? !m_captionShown[index] : true;
-        caption(index)->setVisible(m_captionShown[index]);
+    for (int profile = 1; profile <= ProfileCount; ++profile) {
+        for (const Sign sign : {Sign::Liked, Sign::Disliked}) {
+            const int index = ChoiceRecord::tableIndex(profile, sign);
+            const bool incomplete = m_record.evaluation().profile(profile).incomplete(sign);
+            m_captionShown[index] = incomplete ? !m_captionShown[index] : true;
+            caption(index)->setVisible(m_captionShown[index]);
+        }
     }
 }
 
@@ -244,8 +247,9 @@ void ChoiceTablesWindow::showRecord()
         }
     }
     for (int profile = 1; profile <= ProfileCount; ++profile) {
+        const auto& reactions = m_record.evaluation().profile(profile).reactions;
         for (int factor = 0; factor < FactorCount; ++factor)
-            setCellText(m_grids[3 + profile], 0, factor, m_record.reactionCell(profile, factor));
+            setCellText(m_grids[3 + profile], 0, factor, reactions[factor]);
     }
 }
 

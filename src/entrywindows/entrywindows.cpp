@@ -104,7 +104,7 @@ void EntryWindows::startPictureMarking()
     if (handMarks) {
         const ChoiceRecord::Batch batch(m_record);
         RebuildMarkTables(m_record);
-        EvaluateAll(m_record);
+        EvaluateRecord(m_record);
     }
 }
 

@@ -210,7 +210,7 @@ void MarkingWindow::pressPicture(int k, Qt::MouseButton button)
     const ChoiceRecord::Batch batch(m_record);
     const PressOutcome outcome = PressPicture(m_record, code, button, m_colours[k - 1]);
     if (outcome.acted)
-        EvaluateAll(m_record);
+        EvaluateRecord(m_record);
     // The record's changed() redraws the frames, once, at the batch's end.
     if (outcome.refused)
         m_prompter.warningSound();

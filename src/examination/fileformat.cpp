@@ -35,7 +35,7 @@ bool isEntryModeMarker(const QString& marker)
 
 QString tableName(const TableRef& table)
 {
-    return (table.profile == 1 ? QStringLiteral("I") : QStringLiteral("II")) +
+    return profileText(table.profile).chopped(1) +
            (table.sign == Sign::Liked ? QLatin1Char('+') : QLatin1Char('-'));
 }
 

@@ -152,15 +152,15 @@ void ComparisonLayout::drawing(QPainter& p, const ComparedExamination& exam, qre
            exam.code + QStringLiteral("  ") + exam.examinationDate,
            Qt::AlignLeft | Qt::AlignVCenter);
     const qreal middle = top + 5 + 4 + SeriesCount * step + 0.5;
-    for (int profile = 0; profile < ProfileCount; ++profile) {
-        const qreal x0 = left + 2 + profile * (profileWidth + profileGap);
+    for (int profile = 1; profile <= ProfileCount; ++profile) {
+        const qreal x0 = left + 2 + (profile - 1) * (profileWidth + profileGap);
         p.setPen(Qt::black);
-        textIn(p, m_small, QRectF(x0, top + 5, profileWidth, 4),
-               profile == 0 ? QStringLiteral("I.") : QStringLiteral("II."));
+        textIn(p, m_small, QRectF(x0, top + 5, profileWidth, 4), profileText(profile));
         for (int f = 0; f < FactorCount; ++f) {
             const qreal x = x0 + f * step + (step - square) / 2;
-            const int liked = std::min<int>(exam.evaluation.plusCount[profile][f], SeriesCount);
-            const int disliked = std::min<int>(exam.evaluation.minusCount[profile][f], SeriesCount);
+            const ProfileEvaluation& counts = exam.evaluation.profile(profile);
+            const int liked = std::min<int>(counts.plusCount[f], SeriesCount);
+            const int disliked = std::min<int>(counts.minusCount[f], SeriesCount);
             for (int n = 0; n < liked; ++n)
                 cell(p,
                      QRectF(x, middle - 0.3 - (n + 1) * step + (step - square) / 2, square, square),

@@ -160,7 +160,7 @@ private:
     void recordingSheet();
     void reactionsTable();
     void profilePicture();
-    void profile(QPainter& p, qreal left, qreal top, int profileIndex) const;
+    void profile(QPainter& p, qreal left, qreal top, int number) const;
 
     const Content& m_content;
     const ChoiceRecord& m_record;
@@ -308,8 +308,8 @@ void ProtocolLayout::recordingSheet()
     add(height, [=, this](QPainter& p, qreal top) {
         const Evaluation& evaluation = m_record.evaluation();
         const qreal left = margin;
-        auto factorX = [&](int profileIndex, int column) {
-            return profileIndex == 0
+        auto factorX = [&](int profile, int column) {
+            return profile == 1
                        ? left + signWidth + column * factorWidth
                        : left + signWidth + FactorCount * factorWidth + gap + column * factorWidth;
         };
@@ -317,26 +317,26 @@ void ProtocolLayout::recordingSheet()
         const qreal gapX = left + signWidth + FactorCount * factorWidth;
         qreal y = top;
         // Profile captions.
-        for (int i = 0; i < ProfileCount; ++i) {
-            const QRectF box(i == 0 ? left : gapX + gap, y, signWidth + FactorCount * factorWidth,
-                             h);
+        for (int profile = 1; profile <= ProfileCount; ++profile) {
+            const QRectF box(profile == 1 ? left : gapX + gap, y,
+                             signWidth + FactorCount * factorWidth, h);
             cell(p, box, profileCell);
             p.setPen(profileText);
-            textIn(p, m_bold, box, QStringLiteral("%1. profil").arg(i + 1));
+            textIn(p, m_bold, box, QStringLiteral("%1. profil").arg(profile));
         }
         cell(p, QRectF(gapX, y, gap, h), Qt::black);
         y += h;
         const qreal likedTop = y;
         // Vector and factor captions.
-        for (int i = 0; i < ProfileCount; ++i) {
+        for (int profile = 1; profile <= ProfileCount; ++profile) {
             for (int v = 0; v < VectorCount; ++v) {
-                const QRectF box(factorX(i, 2 * v), y, 2 * factorWidth, h);
+                const QRectF box(factorX(profile, 2 * v), y, 2 * factorWidth, h);
                 cell(p, box, captionCell);
                 p.setPen(Qt::black);
                 textIn(p, m_bold, box, vectors()[v].caption);
             }
             for (int f = 0; f < FactorCount; ++f) {
-                const QRectF box(factorX(i, f), y + h, factorWidth, h);
+                const QRectF box(factorX(profile, f), y + h, factorWidth, h);
                 cell(p, box, captionCell);
                 p.setPen(Qt::black);
                 textIn(p, m_body, box, factorText(f));
@@ -346,10 +346,10 @@ void ProtocolLayout::recordingSheet()
         auto markRows = [&](Sign sign, qreal rowsTop) {
             const QColor colour = sign == Sign::Liked ? likedCell : dislikedCell;
             for (int row = 0; row < MarkRows; ++row) {
-                for (int i = 0; i < ProfileCount; ++i) {
-                    const MarkTable& table = m_record.table(i + 1, sign);
+                for (int profile = 1; profile <= ProfileCount; ++profile) {
+                    const MarkTable& table = m_record.table(profile, sign);
                     for (int f = 0; f < FactorCount; ++f) {
-                        const QRectF box(factorX(i, f), rowsTop + row * h, factorWidth, h);
+                        const QRectF box(factorX(profile, f), rowsTop + row * h, factorWidth, h);
                         const QString mark = table.cellText(row, f);
                         cell(p, box, mark.isEmpty() ? QColor() : colour);
                         p.setPen(Qt::black);
@@ -374,18 +374,19 @@ void ProtocolLayout::recordingSheet()
         markRows(Sign::Disliked, y);
         y += MarkRows * h;
         // Reactions and constellations under the tables.
-        for (int i = 0; i < ProfileCount; ++i) {
+        for (int profile = 1; profile <= ProfileCount; ++profile) {
+            const ProfileEvaluation& result = evaluation.profile(profile);
             for (int f = 0; f < FactorCount; ++f) {
-                const QRectF box(factorX(i, f), y, factorWidth, h);
+                const QRectF box(factorX(profile, f), y, factorWidth, h);
                 cell(p, box, {});
                 p.setPen(Qt::black);
-                textIn(p, m_bold, box, evaluation.factorReaction[i][f]);
+                textIn(p, m_bold, box, result.reactions[f]);
             }
             for (int v = 0; v < VectorCount; ++v) {
-                const QRectF box(factorX(i, 2 * v), y + h, 2 * factorWidth, h);
+                const QRectF box(factorX(profile, 2 * v), y + h, 2 * factorWidth, h);
                 cell(p, box, {});
                 p.setPen(Qt::black);
-                textIn(p, m_body, box, evaluation.vectorConstellation[i][v]);
+                textIn(p, m_body, box, result.constellations[v]);
             }
         }
         y += 2 * h;
@@ -424,18 +425,19 @@ void ProtocolLayout::reactionsTable()
     };
     row(
         QStringLiteral("pozíció"), [](int f) { return factorText(f); }, true);
-    for (int i = 0; i < ProfileCount; ++i) {
+    for (int profile = 1; profile <= ProfileCount; ++profile) {
         row(
-            QStringLiteral("%1. profil").arg(i + 1),
-            [this, i](int f) { return m_record.evaluation().factorReaction[i][f]; }, false);
+            QStringLiteral("%1. profil").arg(profile),
+            [this, profile](int f) { return m_record.evaluation().profile(profile).reactions[f]; },
+            false);
     }
 }
 
-// One profile as on the paper sheet: per factor a column of squares, liked
+// Profile number (1..2) as on the paper sheet: per factor a column of squares, liked
 // ones above the middle line and disliked ones below, the reaction under it.
-void ProtocolLayout::profile(QPainter& p, qreal left, qreal top, int i) const
+void ProtocolLayout::profile(QPainter& p, qreal left, qreal top, int number) const
 {
-    const Evaluation& evaluation = m_record.evaluation();
+    const ProfileEvaluation& evaluation = m_record.evaluation().profile(number);
     const qreal column = 9;
     const qreal vectorGap = 3;
     const qreal square = 4.2;
@@ -443,7 +445,7 @@ void ProtocolLayout::profile(QPainter& p, qreal left, qreal top, int i) const
     const qreal width = FactorCount * column + (VectorCount - 1) * vectorGap;
     auto columnX = [&](int f) { return left + f * column + (f / 2) * vectorGap; };
     p.setPen(Qt::black);
-    textIn(p, m_bold, QRectF(left, top, width, 5), QStringLiteral("%1. profil").arg(i + 1));
+    textIn(p, m_bold, QRectF(left, top, width, 5), QStringLiteral("%1. profil").arg(number));
     qreal y = top + 6;
     for (int v = 0; v < VectorCount; ++v) {
         const QRectF box(columnX(2 * v), y, 2 * column, 5);
@@ -463,12 +465,12 @@ void ProtocolLayout::profile(QPainter& p, qreal left, qreal top, int i) const
         p.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), mm(0.15)));
         p.drawLine(QPointF(mm(columnX(f) + column / 2), mm(y)),
                    QPointF(mm(columnX(f) + column / 2), mm(middle + MarkRows * step + 0.5)));
-        for (int n = 0; n < evaluation.plusCount[i][f] && n < MarkRows; ++n) {
+        for (int n = 0; n < evaluation.plusCount[f] && n < MarkRows; ++n) {
             const QRectF box(x, middle - 0.5 - (n + 1) * step + (step - square) / 2, square,
                              square);
             cell(p, box, likedCell);
         }
-        for (int n = 0; n < evaluation.minusCount[i][f] && n < MarkRows; ++n) {
+        for (int n = 0; n < evaluation.minusCount[f] && n < MarkRows; ++n) {
             const QRectF box(x, middle + 0.5 + n * step + (step - square) / 2, square, square);
             cell(p, box, dislikedCell);
         }
@@ -481,12 +483,11 @@ void ProtocolLayout::profile(QPainter& p, qreal left, qreal top, int i) const
     y = middle + MarkRows * step + 1.5;
     for (int f = 0; f < FactorCount; ++f) {
         p.setPen(Qt::black);
-        textIn(p, m_bold, QRectF(columnX(f), y, column, 5), evaluation.factorReaction[i][f]);
+        textIn(p, m_bold, QRectF(columnX(f), y, column, 5), evaluation.reactions[f]);
     }
     y += 5;
     for (int v = 0; v < VectorCount; ++v) {
-        textIn(p, m_small, QRectF(columnX(2 * v), y, 2 * column, 5),
-               evaluation.vectorConstellation[i][v]);
+        textIn(p, m_small, QRectF(columnX(2 * v), y, 2 * column, 5), evaluation.constellations[v]);
     }
 }
 
@@ -497,8 +498,8 @@ void ProtocolLayout::profilePicture()
     add(height, [this](QPainter& p, qreal top) {
         const qreal width = FactorCount * 9 + (VectorCount - 1) * 3;
         const qreal gap = (m_contentWidth - 2 * width) / 3;
-        profile(p, margin + gap, top, 0);
-        profile(p, margin + 2 * gap + width, top, 1);
+        profile(p, margin + gap, top, 1);
+        profile(p, margin + 2 * gap + width, top, 2);
     });
 }
 

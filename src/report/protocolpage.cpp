@@ -111,12 +111,11 @@ void choicesBlock(QStringList& out, const ChoiceRecord& record)
     out << QStringLiteral("</DIV>") << QStringLiteral("<P>");
 }
 
-void positionRow(QStringList& out, const Evaluation& evaluation, int profileIndex)
+void positionRow(QStringList& out, const Evaluation& evaluation, int profile)
 {
-    out << QStringLiteral("<TR>") << QStringLiteral("<TD>%1. profil</TD>").arg(profileIndex + 1);
-    for (int f = 0; f < FactorCount; ++f)
-        out << QStringLiteral("<TD>") + evaluation.factorReaction[profileIndex][f] +
-                   QStringLiteral("</TD>");
+    out << QStringLiteral("<TR>") << QStringLiteral("<TD>%1. profil</TD>").arg(profile);
+    for (const QString& reaction : evaluation.profile(profile).reactions)
+        out << QStringLiteral("<TD>") + reaction + QStringLiteral("</TD>");
     out << QStringLiteral("</TR>");
 }
 
@@ -128,8 +127,8 @@ void positionsTable(QStringList& out, const Evaluation& evaluation)
     for (int f = 0; f < FactorCount; ++f)
         out << QStringLiteral("<TD>") + factorText(f) + QStringLiteral("</TD>");
     out << QStringLiteral("</TR>");
-    positionRow(out, evaluation, 0);
-    positionRow(out, evaluation, 1);
+    for (int profile = 1; profile <= ProfileCount; ++profile)
+        positionRow(out, evaluation, profile);
     out << QStringLiteral("</TABLE>");
 }
 

@@ -98,19 +98,19 @@ void separatorRow(QStringList& out)
     out << QStringLiteral("</TR>");
 }
 
-void reactionCells(QStringList& out, const Evaluation& evaluation, int profileIndex)
+void reactionCells(QStringList& out, const ProfileEvaluation& evaluation)
 {
     for (int f = 0; f < FactorCount; ++f) {
-        const QString& reaction = evaluation.factorReaction[profileIndex][f];
+        const QString& reaction = evaluation.reactions[f];
         out << QStringLiteral("<TD><A HREF=\"") + FactorPage(factorText(f), reaction) + harmadik +
                    SignImage(reaction) + QStringLiteral("</A></TD>");
     }
 }
 
-void constellationCells(QStringList& out, const Evaluation& evaluation, int profileIndex)
+void constellationCells(QStringList& out, const ProfileEvaluation& evaluation)
 {
     for (int v = 0; v < VectorCount; ++v) {
-        const QString& constellation = evaluation.vectorConstellation[profileIndex][v];
+        const QString& constellation = evaluation.constellations[v];
         out << QStringLiteral("<TD COLSPAN=2>")
             << QStringLiteral("<A HREF=\"") +
                    ConstellationPage(vectors()[v].pageKey, constellation) + harmadik +
@@ -122,13 +122,13 @@ void constellationCells(QStringList& out, const Evaluation& evaluation, int prof
 void evaluationRows(QStringList& out, const Evaluation& evaluation)
 {
     out << QStringLiteral("<TR>");
-    reactionCells(out, evaluation, 0);
+    reactionCells(out, evaluation.profile(1));
     out << blackCell;
-    reactionCells(out, evaluation, 1);
+    reactionCells(out, evaluation.profile(2));
     out << QStringLiteral("</TR>") << QStringLiteral("<TR>");
-    constellationCells(out, evaluation, 0);
+    constellationCells(out, evaluation.profile(1));
     out << blackCell;
-    constellationCells(out, evaluation, 1);
+    constellationCells(out, evaluation.profile(2));
     out << QStringLiteral("</TR>");
 }
 

@@ -52,65 +52,31 @@ QString ReactionFromCounts(quint8 plus, quint8 minus)
     return QString::fromLatin1(reactionText(plus, minus));
 }
 
-void CountMarks(ChoiceRecord& record)
+Evaluation Evaluate(const ChoiceRecord& record)
 {
-    Evaluation& evaluation = record.evaluation();
+    constexpr int fullTable = SeriesCount * 2;
+    Evaluation evaluation;
     for (int profile = 1; profile <= ProfileCount; ++profile) {
         const MarkTable& liked = record.table(profile, Sign::Liked);
         const MarkTable& disliked = record.table(profile, Sign::Disliked);
+        ProfileEvaluation& result = evaluation.profile(profile);
         for (int factor = 0; factor < FactorCount; ++factor) {
-            evaluation.plusCount[profile - 1][factor] =
-                static_cast<quint8>(liked.columnCount(factor));
-            evaluation.minusCount[profile - 1][factor] =
-                static_cast<quint8>(disliked.columnCount(factor));
+            result.plusCount[factor] = static_cast<quint8>(liked.columnCount(factor));
+            result.minusCount[factor] = static_cast<quint8>(disliked.columnCount(factor));
+            result.reactions[factor] =
+                ReactionFromCounts(result.plusCount[factor], result.minusCount[factor]);
         }
-    }
-    record.notifyChanged();
-}
-
-void EvaluateReactions(ChoiceRecord& record)
-{
-    const ChoiceRecord::Batch batch(record);
-    Evaluation& evaluation = record.evaluation();
-    for (int profile = 1; profile <= ProfileCount; ++profile) {
-        for (int factor = 0; factor < FactorCount; ++factor) {
-            record.setReactionCell(profile, factor,
-                                   ReactionFromCounts(evaluation.plusCount[profile - 1][factor],
-                                                      evaluation.minusCount[profile - 1][factor]));
-        }
-    }
-    // The kept values are read back from the rows, so what the reports use is
-    // always what the examiner saw.
-    for (int profile = 1; profile <= ProfileCount; ++profile) {
-        const auto& row = record.reactionRow(profile);
         for (int v = 0; v < VectorCount; ++v)
-            evaluation.vectorConstellation[profile - 1][v] = constellation(row, vectors()[v]);
+            result.constellations[v] = constellation(result.reactions, vectors()[v]);
+        result.likedIncomplete = liked.markCount() != 0 && liked.markCount() != fullTable;
+        result.dislikedIncomplete = disliked.markCount() != 0 && disliked.markCount() != fullTable;
     }
-    for (int profile = 1; profile <= ProfileCount; ++profile)
-        evaluation.factorReaction[profile - 1] = record.reactionRow(profile);
-    record.notifyChanged();
+    return evaluation;
 }
 
-void CheckTableCompleteness(ChoiceRecord& record)
+void EvaluateRecord(ChoiceRecord& record)
 {
-    constexpr int fullTable = SeriesCount * 2;
-    Evaluation& evaluation = record.evaluation();
-    for (int profile = 1; profile <= ProfileCount; ++profile) {
-        for (const Sign sign : {Sign::Liked, Sign::Disliked}) {
-            const int marks = record.table(profile, sign).markCount();
-            evaluation.tableIncomplete[ChoiceRecord::tableIndex(profile, sign)] =
-                marks != 0 && marks != fullTable;
-        }
-    }
-    record.notifyChanged();
-}
-
-void EvaluateAll(ChoiceRecord& record)
-{
-    const ChoiceRecord::Batch batch(record);
-    CountMarks(record);
-    EvaluateReactions(record);
-    CheckTableCompleteness(record);
+    record.setEvaluation(Evaluate(record));
 }
 
 } // namespace vuziri

@@ -6,21 +6,19 @@
 namespace vuziri {
 
 class ChoiceRecord;
+class Evaluation;
 
 // The reaction of a factor from its liked and disliked counts: one of "0",
 // "+", "+!", "+!!", "-", "-!", "-!!", "+/-", "+/-!".
 [[nodiscard]] QString ReactionFromCounts(quint8 plus, quint8 minus);
 
-// Fills plusCount and minusCount of both profiles from the mark tables.
-void CountMarks(ChoiceRecord& record);
-// Writes the 16 reactions into the reaction rows, then builds the 8
-// constellations and the kept reactions from those rows.
-void EvaluateReactions(ChoiceRecord& record);
-// Sets the four tableIncomplete flags: a table is incomplete when its number
-// of marks is neither 0 nor 12.
-void CheckTableCompleteness(ChoiceRecord& record);
+// The evaluation of the record's four mark tables: the counts, the 16
+// reactions, the 8 constellations and the incomplete tables. The codes are
+// not read: in picture marking the tables are rebuilt from them first.
+[[nodiscard]] Evaluation Evaluate(const ChoiceRecord& record);
 
-// CountMarks, EvaluateReactions, CheckTableCompleteness.
-void EvaluateAll(ChoiceRecord& record);
+// Evaluates the record and hands it the result; windows hear of it once, at
+// the end of the caller's Batch when one is open.
+void EvaluateRecord(ChoiceRecord& record);
 
 } // namespace vuziri

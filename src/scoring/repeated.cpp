@@ -1,7 +1,7 @@
 #include "scoring/repeated.h"
 
 #include "choices/catalogue.h"
-#include "choices/choicerecord.h"
+#include "choices/evaluation.h"
 #include "platform/installation.h"
 #include "platform/readoncecache.h"
 #include "scoring/keys.h"
@@ -44,8 +44,8 @@ QList<int> RepeatedFactors(const Evaluation& evaluation)
 {
     QList<int> factors;
     for (int factor = 0; factor < FactorCount; ++factor) {
-        if (PlainSign(evaluation.factorReaction[0][factor]) ==
-            PlainSign(evaluation.factorReaction[1][factor]))
+        if (PlainSign(evaluation.profile(1).reactions[factor]) ==
+            PlainSign(evaluation.profile(2).reactions[factor]))
             factors.append(factor);
     }
     return factors;
@@ -55,8 +55,8 @@ QList<int> RepeatedVectors(const Evaluation& evaluation)
 {
     QList<int> repeated;
     for (int v = 0; v < VectorCount; ++v) {
-        if (PlainSign(evaluation.vectorConstellation[0][v]) ==
-            PlainSign(evaluation.vectorConstellation[1][v]))
+        if (PlainSign(evaluation.profile(1).constellations[v]) ==
+            PlainSign(evaluation.profile(2).constellations[v]))
             repeated.append(v);
     }
     return repeated;
@@ -66,9 +66,10 @@ QList<RepeatedEntry> RepeatedPositionEntries(const Evaluation& evaluation)
 {
     QList<RepeatedEntry> entries;
     for (const int factor : RepeatedFactors(evaluation)) {
-        const QString& first = evaluation.factorReaction[0][factor];
+        const QString& first = evaluation.profile(1).reactions[factor];
         const QString key = factorText(factor);
-        entries.append({key, first, evaluation.factorReaction[1][factor], FactorPage(key, first)});
+        entries.append(
+            {key, first, evaluation.profile(2).reactions[factor], FactorPage(key, first)});
     }
     return entries;
 }
@@ -77,9 +78,9 @@ QList<RepeatedEntry> RepeatedConstellationEntries(const Evaluation& evaluation)
 {
     QList<RepeatedEntry> entries;
     for (const int v : RepeatedVectors(evaluation)) {
-        const QString& first = evaluation.vectorConstellation[0][v];
+        const QString& first = evaluation.profile(1).constellations[v];
         const Vector& vector = vectors()[v];
-        entries.append({vector.caption, first, evaluation.vectorConstellation[1][v],
+        entries.append({vector.caption, first, evaluation.profile(2).constellations[v],
                         ConstellationPage(vector.pageKey, first)});
     }
     return entries;

@@ -6,7 +6,7 @@
 namespace vuziri {
 
 class ReadOnceCache;
-struct Evaluation;
+class Evaluation;
 
 // The two protocol sections of what repeats in both profiles, as HTML lines.
 // Interpretation pages are read through installed from LiteraturePagePath()

@@ -1,7 +1,7 @@
 #include "scoring/verified.h"
 
 #include "choices/catalogue.h"
-#include "choices/choicerecord.h"
+#include "choices/evaluation.h"
 #include "platform/installation.h"
 #include "platform/readoncecache.h"
 #include "scoring/keys.h"
@@ -56,8 +56,8 @@ std::optional<int> vectorOfCaption(const QString& caption)
 bool occurs(const Evaluation& evaluation, const VerifiedEntry& entry)
 {
     const auto v = vectorOfCaption(entry.vectorCaption);
-    return v && (entry.constellation == PlainSign(evaluation.vectorConstellation[0][*v]) ||
-                 entry.constellation == PlainSign(evaluation.vectorConstellation[1][*v]));
+    return v && (entry.constellation == PlainSign(evaluation.profile(1).constellations[*v]) ||
+                 entry.constellation == PlainSign(evaluation.profile(2).constellations[*v]));
 }
 
 QString protocolLine(const VerifiedEntry& entry)

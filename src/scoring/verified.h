@@ -7,7 +7,7 @@
 namespace vuziri {
 
 class ReadOnceCache;
-struct Evaluation;
+class Evaluation;
 enum class Sex;
 
 // One entry of "c:\tarkon\vuziri\font_kon.txt" that occurs in the examination.

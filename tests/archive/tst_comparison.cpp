@@ -85,12 +85,12 @@ void TestComparison::ordersByDateAndMarksChanges()
     const LoadedExamination first(archived("ke01.szo"));
     const LoadedExamination second(archived("ke02.szo"));
     int changedRows = 0;
-    for (int p = 0; p < ProfileCount; ++p) {
+    for (int p = 1; p <= ProfileCount; ++p) {
         for (int f = 0; f < FactorCount; ++f) {
-            const QString a = first.record.evaluation().factorReaction[p][f];
-            const QString b = second.record.evaluation().factorReaction[p][f];
+            const QString a = first.record.evaluation().profile(p).reactions[f];
+            const QString b = second.record.evaluation().profile(p).reactions[f];
             const ComparisonRow& row =
-                rowTitled(comparison, (p == 0 ? "I. " : "II. ") + factorText(f));
+                rowTitled(comparison, (p == 1 ? "I. " : "II. ") + factorText(f));
             QCOMPARE(row.values, (QStringList{a, b}));
             QCOMPARE(row.changed, (QList<bool>{false, a != b}));
             changedRows += a != b;

@@ -34,6 +34,19 @@ QStringList marksOf(const ChoiceRecord& record)
     return marks;
 }
 
+// The tables whose caption blinks, in the order I+, I-, II+, II-.
+QStringList incompleteTables(const ChoiceRecord& record)
+{
+    QStringList names;
+    for (int profile = 1; profile <= ProfileCount; ++profile) {
+        for (const Sign sign : {Sign::Liked, Sign::Disliked}) {
+            if (record.evaluation().profile(profile).incomplete(sign))
+                names << tableNames[ChoiceRecord::tableIndex(profile, sign)];
+        }
+    }
+    return names;
+}
+
 // "profile/series/slot=code" entries.
 void setCodes(ChoiceRecord& record, const QStringList& entries)
 {
@@ -63,9 +76,8 @@ private Q_SLOTS:
     void rebuildMarkTables_data();
     void rebuildMarkTables();
     void fullProfileIsNotFlagged();
-    void clearingKeepsEvaluationUntilTheNextRun();
-    void clearResetsRecordButNotEntryMode();
-    void flagsChangeOnlyInCompletenessCheck();
+    void clearingEmptiesTheEvaluation_data();
+    void clearingEmptiesTheEvaluation();
     void simplifiedEntryFileReplacesEarlierChoices();
     void tablesDifferFromCodes_data();
     void tablesDifferFromCodes();
@@ -119,16 +131,16 @@ void TestChoiceRecord::rebuildMarkTables()
     // Marks entered directly are replaced by what the codes give.
     record.table(2, Sign::Liked).setMarked(0, 0, true);
     RebuildMarkTables(record);
-    EvaluateAll(record);
+    EvaluateRecord(record);
     QCOMPARE(marksOf(record), marks);
     for (int profile = 1; profile <= ProfileCount; ++profile) {
+        const ProfileEvaluation& evaluation = record.evaluation().profile(profile);
         for (int factor = 0; factor < FactorCount; ++factor) {
-            const Evaluation& evaluation = record.evaluation();
-            QCOMPARE(evaluation.plusCount[profile - 1][factor],
+            QCOMPARE(evaluation.plusCount[factor],
                      record.table(profile, Sign::Liked).columnCount(factor));
-            QCOMPARE(record.reactionCell(profile, factor),
-                     ReactionFromCounts(evaluation.plusCount[profile - 1][factor],
-                                        evaluation.minusCount[profile - 1][factor]));
+            QCOMPARE(
+                evaluation.reactions[factor],
+                ReactionFromCounts(evaluation.plusCount[factor], evaluation.minusCount[factor]));
         }
     }
 }
@@ -139,82 +151,50 @@ void TestChoiceRecord::fullProfileIsNotFlagged()
     fillProfileOne(record);
     record.setCode(2, 1, 1, PictureCode(1, 1));
     RebuildMarkTables(record);
-    EvaluateAll(record);
+    EvaluateRecord(record);
     QCOMPARE(record.table(1, Sign::Liked).markCount(), 12);
     QCOMPARE(record.table(1, Sign::Disliked).markCount(), 12);
-    const std::array<bool, 4> flags{false, false, true, false};
-    QCOMPARE(record.evaluation().tableIncomplete, flags);
+    QCOMPARE(incompleteTables(record), QStringList{"II+"});
 }
 
-void TestChoiceRecord::clearingKeepsEvaluationUntilTheNextRun()
+// Whatever a report reads before the next evaluation, it is never an
+// earlier examination's result: after a new examination the protocol can be
+// printed before any mark is made.
+void TestChoiceRecord::clearingEmptiesTheEvaluation_data()
 {
-    ChoiceRecord record;
-    setCodes(record, {"1/1/1=I.5.h", "1/2/1=II.4.h", "1/3/3=III.1.h"});
-    RebuildMarkTables(record);
-    EvaluateAll(record);
-    const Evaluation before = record.evaluation();
-    QCOMPARE(before.factorReaction[0][0], QStringLiteral("+"));
-    QCOMPARE(before.vectorConstellation[0][0], QStringLiteral("(+;0)"));
-
-    record.clearTables();
-    QCOMPARE(marksOf(record), QStringList{});
-    for (int factor = 0; factor < FactorCount; ++factor)
-        QCOMPARE(record.reactionCell(1, factor), QString());
-    QCOMPARE(record.evaluation().plusCount, before.plusCount);
-    QCOMPARE(record.evaluation().factorReaction, before.factorReaction);
-    QCOMPARE(record.evaluation().vectorConstellation, before.vectorConstellation);
-    QVERIFY(before.tableIncomplete[0]);
-    // Empty tables are never incomplete: no caption blinks beside them.
-    QCOMPARE(record.evaluation().tableIncomplete, (std::array<bool, 4>{}));
-    QCOMPARE(record.code(1, 1, 1), QStringLiteral("I.5.h"));
-
-    EvaluateAll(record);
-    QCOMPARE(record.evaluation().vectorConstellation[0][0], QStringLiteral("(0;0)"));
-    QCOMPARE(record.reactionCell(1, 0), QStringLiteral("0"));
+    QTest::addColumn<bool>("wholeRecord");
+    QTest::newRow("tables") << false;
+    QTest::newRow("new examination") << true;
 }
 
-void TestChoiceRecord::clearResetsRecordButNotEntryMode()
+void TestChoiceRecord::clearingEmptiesTheEvaluation()
 {
+    QFETCH(bool, wholeRecord);
     ChoiceRecord record;
     record.setEntryMode(EntryMode::SimplifiedEntry);
-    setCodes(record, {"1/1/1=I.5.h", "2/6/4=VI.8.e"});
-    RebuildMarkTables(record);
-    EvaluateAll(record);
+    setCodes(record, {"1/1/1=I.5.h", "1/2/1=II.4.h", "1/3/3=III.1.h"});
     record.setCurrentProfile(2);
     record.setCurrentSeries(5);
-    const auto flags = record.evaluation().tableIncomplete;
-    QVERIFY(flags[0]);
+    RebuildMarkTables(record);
+    EvaluateRecord(record);
+    QCOMPARE(record.evaluation().profile(1).constellations[0], QStringLiteral("(+;0)"));
+    QCOMPARE(incompleteTables(record), (QStringList{"I+", "I-"}));
 
-    record.clear();
-    QCOMPARE(record.code(1, 1, 1), QString());
-    QCOMPARE(record.code(2, 6, 4), QString());
+    if (wholeRecord)
+        record.clear();
+    else
+        record.clearTables();
     QCOMPARE(marksOf(record), QStringList{});
-    QCOMPARE(record.reactionCell(2, 7), QString());
-    QCOMPARE(record.currentProfile(), 1);
-    QCOMPARE(record.currentSeries(), 1);
+    // Empty tables are never incomplete: no caption blinks beside them.
+    QVERIFY(record.evaluation() == Evaluation());
+    QCOMPARE(record.evaluation().profile(1).reactions[0], QString());
     QCOMPARE(record.entryMode(), EntryMode::SimplifiedEntry);
-    QCOMPARE(record.evaluation().tableIncomplete, (std::array<bool, 4>{}));
-}
+    QCOMPARE(record.code(1, 1, 1), wholeRecord ? QString() : QStringLiteral("I.5.h"));
+    QCOMPARE(record.currentProfile(), wholeRecord ? 1 : 2);
+    QCOMPARE(record.currentSeries(), wholeRecord ? 1 : 5);
 
-void TestChoiceRecord::flagsChangeOnlyInCompletenessCheck()
-{
-    ChoiceRecord record;
-    record.setEntryMode(EntryMode::SimplifiedEntry);
-    QVERIFY(ToggleCell(record, 1, Sign::Liked, 0, 0));
-    EvaluateAll(record);
-    QVERIFY(record.evaluation().tableIncomplete[0]);
-
-    // Reading an examination file counts and evaluates but does not check.
-    record.table(1, Sign::Liked).clear();
-    record.table(2, Sign::Disliked).setMarked(3, 3, true);
-    CountMarks(record);
-    EvaluateReactions(record);
-    const std::array<bool, 4> unchanged{true, false, false, false};
-    QCOMPARE(record.evaluation().tableIncomplete, unchanged);
-
-    CheckTableCompleteness(record);
-    const std::array<bool, 4> checked{false, false, false, true};
-    QCOMPARE(record.evaluation().tableIncomplete, checked);
+    EvaluateRecord(record);
+    QCOMPARE(record.evaluation().profile(1).constellations[0], QStringLiteral("(0;0)"));
 }
 
 // An earlier examination's pictures and blinking flags must not survive the
@@ -224,14 +204,14 @@ void TestChoiceRecord::simplifiedEntryFileReplacesEarlierChoices()
     ChoiceRecord record;
     setCodes(record, {"2/3/4=III.8.p"});
     RebuildMarkTables(record);
-    EvaluateAll(record);
-    QVERIFY(record.evaluation().tableIncomplete[3]);
+    EvaluateRecord(record);
+    QCOMPARE(incompleteTables(record), QStringList{"II-"});
     m_drive->writeFile(QStringLiteral("x.szo"), "K=egysz;\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n1\r\n"
                                                 "XXXX----\r\nXXXX----\r\n");
     ExaminationSubject subject;
     LoadExamination(m_drive->host(QStringLiteral("x.szo")), subject, record);
     QCOMPARE(record.code(2, 3, 4), QString());
-    QCOMPARE(record.evaluation().tableIncomplete, (std::array<bool, 4>{true, false, false, false}));
+    QCOMPARE(incompleteTables(record), QStringList{"I+"});
 }
 
 void TestChoiceRecord::tablesDifferFromCodes_data()
@@ -263,7 +243,7 @@ void TestChoiceRecord::tablesDifferFromCodes()
     }
     QCOMPARE(TablesDifferFromCodes(record), differ);
     RebuildMarkTables(record);
-    EvaluateAll(record);
+    EvaluateRecord(record);
     QVERIFY(!TablesDifferFromCodes(record));
 }
 
@@ -310,7 +290,7 @@ void TestChoiceRecord::operationsSignalOnce()
     {
         const ChoiceRecord::Batch batch(record);
         RebuildMarkTables(record);
-        EvaluateAll(record);
+        EvaluateRecord(record);
     }
     QCOMPARE(spy.count(), 1);
     QVERIFY(ToggleCell(record, 2, Sign::Liked, 0, 0));

@@ -136,7 +136,7 @@ void TestMarking::press()
     record.setCurrentSeries(2);
     setSlots(record, slotsBefore);
     RebuildMarkTables(record);
-    EvaluateAll(record);
+    EvaluateRecord(record);
     QSignalSpy spy(&record, &ChoiceRecord::changed);
     QCOMPARE(PressPicture(record, PictureCode(2, position), button, before), outcome);
     QCOMPARE(slotsOf(record), slotsAfter);

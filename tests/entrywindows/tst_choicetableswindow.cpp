@@ -117,7 +117,7 @@ void TestChoiceTablesWindow::entryOnFirstDislikedGrid()
         QCOMPARE(grid->item(mark.section('/', 0, 0).toInt(), mark.section('/', 1).toInt())->text(),
                  QStringLiteral("X"));
     const bool incomplete = !marks.isEmpty();
-    QCOMPARE(fixture.record.evaluation().tableIncomplete[1], incomplete);
+    QCOMPARE(fixture.record.evaluation().profile(1).dislikedIncomplete, incomplete);
     QCOMPARE(fixture.record.table(1, Sign::Liked).markCount(), 0);
 }
 
@@ -133,7 +133,7 @@ void TestChoiceTablesWindow::captionsBlinkBesideIncompleteTables()
         if (column < 4)
             QVERIFY(ToggleCell(fixture.record, 1, Sign::Disliked, 1, column));
     }
-    EvaluateAll(fixture.record);
+    EvaluateRecord(fixture.record);
     const QList<QRect> layout = geometries(window);
     const int twoPlus = ChoiceRecord::tableIndex(2, Sign::Liked);
 
@@ -164,7 +164,7 @@ void TestChoiceTablesWindow::widestReactionFitsItsCell()
         QVERIFY(ToggleCell(fixture.record, 1, Sign::Liked, row, 6));
     for (int row = 0; row < 2; ++row)
         QVERIFY(ToggleCell(fixture.record, 1, Sign::Disliked, row, 6));
-    EvaluateAll(fixture.record);
+    EvaluateRecord(fixture.record);
     const QTableWidget* reactions = fixture.windows->tables().grid(5);
     QCOMPARE(reactions->item(0, 6)->text(), QStringLiteral("+/-!"));
     const QRect cell = reactions->visualRect(reactions->model()->index(0, 6));

@@ -98,8 +98,8 @@ QStringList expectedTexts(const ChoiceRecord& record)
         }
     }
     for (int profile = 1; profile <= ProfileCount; ++profile) {
-        for (int factor = 0; factor < FactorCount; ++factor)
-            texts << record.reactionCell(profile, factor);
+        for (const QString& reaction : record.evaluation().profile(profile).reactions)
+            texts << reaction;
     }
     return texts;
 }
@@ -153,10 +153,10 @@ void TestMarkingWindow::wholeProfileByPresses()
             QCOMPARE(fillOf(window.frame(press.position)), QColor(Qt::white));
     }
     QVERIFY(refusedPosition > 0);
-    EvaluateAll(expected);
+    EvaluateRecord(expected);
     QCOMPARE(fixture.prompter.warningSounds, 1);
     QCOMPARE(codesOf(fixture.record), codesOf(expected));
-    QCOMPARE(fixture.record.evaluation().tableIncomplete, expected.evaluation().tableIncomplete);
+    QVERIFY(fixture.record.evaluation() == expected.evaluation());
     QCOMPARE(gridTexts(fixture.windows->tables()), expectedTexts(expected));
     QCOMPARE(fixture.record.table(1, Sign::Liked).markCount(), 12);
 

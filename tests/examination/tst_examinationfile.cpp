@@ -191,9 +191,9 @@ void TestExaminationFile::loadingEvaluates()
     ExaminationSubject subject;
     ChoiceRecord record;
     LoadExamination(drive.host(QStringLiteral("x.szo")), subject, record);
-    QCOMPARE(record.evaluation().plusCount[0][0], quint8(2));
-    QCOMPARE(record.evaluation().factorReaction[0][0], QStringLiteral("+"));
-    QCOMPARE(record.evaluation().vectorConstellation[0][0], QStringLiteral("(+;+)"));
+    QCOMPARE(record.evaluation().profile(1).plusCount[0], quint8(2));
+    QCOMPARE(record.evaluation().profile(1).reactions[0], QStringLiteral("+"));
+    QCOMPARE(record.evaluation().profile(1).constellations[0], QStringLiteral("(+;+)"));
 }
 
 void TestExaminationFile::unstorableFieldIsNamedAndNothingWritten_data()

@@ -1,7 +1,7 @@
 // The list of clinically verified constellations ("font_kon.txt"), read from
 // a drive of its own against constellations picked by the first bytes.
 #include "choices/catalogue.h"
-#include "choices/choicerecord.h"
+#include "choices/evaluation.h"
 #include "platform/logicalpath.h"
 #include "platform/readoncecache.h"
 #include "scoring/verified.h"
@@ -34,11 +34,11 @@ vuziri::Evaluation evaluationOf(const QByteArray& bytes)
         QStringLiteral("(+;+)"),  QStringLiteral("(-;0)"),   QStringLiteral("(0;0)"),
         QStringLiteral("(+!;-)"), QStringLiteral("(-!;-!)"), QStringLiteral("(0;-)")};
     vuziri::Evaluation evaluation;
-    for (int p = 0; p < vuziri::ProfileCount; ++p) {
+    for (int profile = 1; profile <= vuziri::ProfileCount; ++profile) {
         for (int v = 0; v < vuziri::VectorCount; ++v) {
-            const int at = p * vuziri::VectorCount + v;
+            const int at = (profile - 1) * vuziri::VectorCount + v;
             const auto pick = at < bytes.size() ? static_cast<unsigned char>(bytes.at(at)) : 0;
-            evaluation.vectorConstellation[p][v] = signs[pick % signs.size()];
+            evaluation.profile(profile).constellations[v] = signs[pick % signs.size()];
         }
     }
     return evaluation;

@@ -182,7 +182,7 @@ void TestProtocolPrint::soundDocumentForAwkwardInput()
         for (int series = 1; series <= SeriesCount; ++series)
             open.record.setCode(1, series, 3, QString());
         RebuildMarkTables(open.record);
-        EvaluateAll(open.record);
+        EvaluateRecord(open.record);
     }
     WriteProtocolPdf(pdf, open.subject, open.record);
     const QString file = drive.host(pdfRelative);

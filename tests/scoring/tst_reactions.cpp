@@ -1,10 +1,8 @@
 #include "choices/choicerecord.h"
 #include "scoring/reactions.h"
-#include "support/tempdrive.h"
 
+#include <QSignalSpy>
 #include <QTest>
-
-#include <memory>
 
 using namespace vuziri;
 
@@ -23,17 +21,13 @@ void markColumn(MarkTable& table, int column, int count)
 class TestReactions : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { m_drive = std::make_unique<TempDrive>(); }
-    void cleanup() { m_drive.reset(); }
     void reactionFromCounts_data();
     void reactionFromCounts();
     void constellationsFromReactions();
     void emptyTables();
     void completeness_data();
     void completeness();
-
-private:
-    std::unique_ptr<TempDrive> m_drive;
+    void recordTakesTheEvaluationWhole();
 };
 
 void TestReactions::reactionFromCounts_data()
@@ -66,20 +60,18 @@ void TestReactions::reactionFromCounts()
     QFETCH(QString, reaction);
     QCOMPARE(ReactionFromCounts(quint8(plus), quint8(minus)), reaction);
 
-    // The same counts entered as marks reach the reaction row and the kept
-    // value of both profiles alike.
+    // The same counts entered as marks give the reaction in both profiles
+    // alike.
     ChoiceRecord record;
     for (int profile = 1; profile <= ProfileCount; ++profile) {
         markColumn(record.table(profile, Sign::Liked), 3, plus);
         markColumn(record.table(profile, Sign::Disliked), 3, minus);
     }
-    CountMarks(record);
-    EvaluateReactions(record);
+    const Evaluation evaluation = Evaluate(record);
     for (int profile = 1; profile <= ProfileCount; ++profile) {
-        QCOMPARE(record.reactionCell(profile, 3), reaction);
-        QCOMPARE(record.evaluation().factorReaction[profile - 1][3], reaction);
-        QCOMPARE(record.evaluation().plusCount[profile - 1][3], quint8(plus));
-        QCOMPARE(record.evaluation().minusCount[profile - 1][3], quint8(minus));
+        QCOMPARE(evaluation.profile(profile).reactions[3], reaction);
+        QCOMPARE(evaluation.profile(profile).plusCount[3], quint8(plus));
+        QCOMPARE(evaluation.profile(profile).minusCount[3], quint8(minus));
     }
 }
 
@@ -92,24 +84,25 @@ void TestReactions::constellationsFromReactions()
     markColumn(record.table(1, Sign::Disliked), 4, 4);
     markColumn(record.table(2, Sign::Disliked), 7, 6); // m -!!
     markColumn(record.table(2, Sign::Liked), 6, 1);    // d: one choice is ignored
-    EvaluateAll(record);
+    const Evaluation evaluation = Evaluate(record);
     const std::array<QString, VectorCount> first{"(+!;-)", "(0;0)", "(+/-!;0)", "(0;0)"};
     const std::array<QString, VectorCount> second{"(0;0)", "(0;0)", "(0;0)", "(0;-!!)"};
-    QCOMPARE(record.evaluation().vectorConstellation[0], first);
-    QCOMPARE(record.evaluation().vectorConstellation[1], second);
+    QCOMPARE(evaluation.profile(1).constellations, first);
+    QCOMPARE(evaluation.profile(2).constellations, second);
 }
 
 void TestReactions::emptyTables()
 {
-    ChoiceRecord record;
-    EvaluateAll(record);
-    for (int profile = 0; profile < ProfileCount; ++profile) {
-        for (const QString& reaction : record.evaluation().factorReaction[profile])
+    const Evaluation evaluation = Evaluate(ChoiceRecord());
+    for (int profile = 1; profile <= ProfileCount; ++profile) {
+        const ProfileEvaluation& result = evaluation.profile(profile);
+        for (const QString& reaction : result.reactions)
             QCOMPARE(reaction, QStringLiteral("0"));
-        for (const QString& constellation : record.evaluation().vectorConstellation[profile])
+        for (const QString& constellation : result.constellations)
             QCOMPARE(constellation, QStringLiteral("(0;0)"));
+        QVERIFY(!result.likedIncomplete);
+        QVERIFY(!result.dislikedIncomplete);
     }
-    QCOMPARE(record.evaluation().tableIncomplete, (std::array<bool, 4>{}));
 }
 
 void TestReactions::completeness_data()
@@ -134,9 +127,28 @@ void TestReactions::completeness()
         for (int column = 0; column < rowCounts[row]; ++column)
             record.table(2, Sign::Disliked).setMarked(row, column, true);
     }
-    CheckTableCompleteness(record);
-    const std::array<bool, 4> flags{false, false, false, incomplete};
-    QCOMPARE(record.evaluation().tableIncomplete, flags);
+    const Evaluation evaluation = Evaluate(record);
+    QCOMPARE(evaluation.profile(2).dislikedIncomplete, incomplete);
+    QCOMPARE(evaluation.profile(2).incomplete(Sign::Disliked), incomplete);
+    // The other three tables are empty.
+    QVERIFY(!evaluation.profile(1).likedIncomplete);
+    QVERIFY(!evaluation.profile(1).dislikedIncomplete);
+    QVERIFY(!evaluation.profile(2).likedIncomplete);
+}
+
+// Windows redraw once per evaluation, and not at all when it gives what the
+// record already has.
+void TestReactions::recordTakesTheEvaluationWhole()
+{
+    ChoiceRecord record;
+    markColumn(record.table(1, Sign::Liked), 0, 2);
+    QSignalSpy spy(&record, &ChoiceRecord::changed);
+    EvaluateRecord(record);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(record.evaluation(), Evaluate(record));
+    QCOMPARE(record.evaluation().profile(1).reactions[0], QStringLiteral("+"));
+    EvaluateRecord(record);
+    QCOMPARE(spy.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestReactions)

@@ -36,12 +36,12 @@ Evaluation evaluationOf(const QStringList& first, const QStringList& second,
 {
     Evaluation evaluation;
     for (int f = 0; f < FactorCount; ++f) {
-        evaluation.factorReaction[0][f] = first.value(f, "+");
-        evaluation.factorReaction[1][f] = second.value(f, "-");
+        evaluation.profile(1).reactions[f] = first.value(f, "+");
+        evaluation.profile(2).reactions[f] = second.value(f, "-");
     }
     for (int v = 0; v < VectorCount; ++v) {
-        evaluation.vectorConstellation[0][v] = firstVectors.value(v, "(+;+)");
-        evaluation.vectorConstellation[1][v] = secondVectors.value(v, "(-;-)");
+        evaluation.profile(1).constellations[v] = firstVectors.value(v, "(+;+)");
+        evaluation.profile(2).constellations[v] = secondVectors.value(v, "(-;-)");
     }
     return evaluation;
 }
@@ -139,7 +139,7 @@ void TestRepeated::nullRepeatsEverywhere()
     for (const QString vector : {"S", "P", "SC", "C"})
         writePage(*m_drive, vector + "_n_n.htm", {vector});
     ChoiceRecord record;
-    EvaluateAll(record);
+    EvaluateRecord(record);
     const QStringList positions = RepeatedPositions(record.evaluation(), ReadOnceCache());
     QCOMPARE(positions.size(), 1 + 8 * 5);
     QCOMPARE(positions.at(1 + 3 * 5 + 1), heading("hy", "hy = " + null + "(0,0)"));

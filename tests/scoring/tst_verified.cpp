@@ -1,4 +1,4 @@
-#include "choices/choicerecord.h"
+#include "choices/evaluation.h"
 #include "platform/fileerror.h"
 #include "platform/readoncecache.h"
 #include "platform/windows1250.h"
@@ -33,8 +33,8 @@ Evaluation evaluationOf(const QStringList& first, const QStringList& second)
 {
     Evaluation evaluation;
     for (int v = 0; v < VectorCount; ++v) {
-        evaluation.vectorConstellation[0][v] = first.value(v, other);
-        evaluation.vectorConstellation[1][v] = second.value(v, other);
+        evaluation.profile(1).constellations[v] = first.value(v, other);
+        evaluation.profile(2).constellations[v] = second.value(v, other);
     }
     return evaluation;
 }

@@ -54,7 +54,7 @@ inline void newSimplifiedExamination(const QString& code, OpenExamination& into)
 {
     into.subject.setCode(code);
     into.record.setEntryMode(EntryMode::SimplifiedEntry);
-    EvaluateAll(into.record);
+    EvaluateRecord(into.record);
 }
 
 } // namespace vuziri::testing
