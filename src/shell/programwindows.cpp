@@ -12,6 +12,7 @@
 #include "platform/prompter.h"
 #include "printing/protocolprint.h"
 #include "report/viewing.h"
+#include "scoring/reactions.h"
 #include "shell/aboutbox.h"
 #include "shell/infobox.h"
 #include "shell/mainwindow.h"
@@ -146,10 +147,16 @@ void ProgramWindows::connectFileMenu()
                    [this] { showCurrentProtocol(m_prompter, m_subject); });
     connectGuarded(m_main->allProtocolsAction, [this] { showAllProtocols(m_prompter); });
     connectGuarded(m_main->backupAction, [this] { (void)m_backup.run(m_main.get()); });
-    connectGuarded(m_main->protocolPdfAction,
-                   [this] { ShowProtocolPdf(m_prompter, m_subject, m_record); });
-    connectGuarded(m_main->printProtocolAction,
-                   [this] { printProtocol(m_main.get(), m_subject, m_record); });
+    // Both report the tables as they stand, evaluated as the save does: a new
+    // examination has no evaluation until its first mark.
+    connectGuarded(m_main->protocolPdfAction, [this] {
+        EvaluateRecord(m_record);
+        ShowProtocolPdf(m_prompter, m_subject, m_record);
+    });
+    connectGuarded(m_main->printProtocolAction, [this] {
+        EvaluateRecord(m_record);
+        printProtocol(m_main.get(), m_subject, m_record);
+    });
 }
 
 void ProgramWindows::connectOtherMenus()

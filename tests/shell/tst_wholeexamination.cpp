@@ -282,6 +282,18 @@ void TestWholeExamination::examinationFromMenusToProtocol()
         QVERIFY2(pdfText.contains(row), qPrintable(row + "\n---\n" + pdfText));
     }
 
+    // A new examination printed before its first mark shows empty tables,
+    // never the results of the one before.
+    program.throughSubjectDialog(program.main().newAction, QStringLiteral("UJ01"));
+    program.main().protocolPdfAction->trigger();
+    QCOMPARE(program.prompter.openedDocuments.size(), 3);
+    const QString newText = testing::pdfFileText(hostPath(program.prompter.openedDocuments.at(2)));
+    for (int profile = 1; profile <= 2; ++profile) {
+        const QString row =
+            QStringLiteral("%1. profil ").arg(profile) + QStringList(8, "0").join(' ');
+        QVERIFY2(newText.contains(row), qPrintable(row + "\n---\n" + newText));
+    }
+
     program.restart();
     QCOMPARE(markCount(program.shown().grids), 0);
     program.prompter.setNextFileName(examinationFile);
