@@ -50,16 +50,6 @@ void writeLiterature()
     writeLines(InstallRoot() + "font_kon.txt", {"s#S#(0;0)#Nyugalom#nyugalom.htm#"});
 }
 
-void prepareExamination(ExaminationSubject& subject, ChoiceRecord& record)
-{
-    subject.setCode(QStringLiteral("MERES"));
-    subject.setNotes({QStringLiteral("Mérés.")});
-    for (int series = 1; series <= 5; ++series) {
-        for (int slot = 1; slot <= SlotCount; ++slot)
-            record.setCode(1, series, slot, PictureCode(series, slot));
-    }
-}
-
 // Opens every page and reads its first five lines, nothing else.
 double baselineMs(const std::vector<std::string>& hostFiles)
 {
@@ -107,7 +97,7 @@ int main()
     ChoiceRecord record;
     SilentPrompter prompter;
     ExaminationSaver saver(subject, record, prompter, [] {});
-    prepareExamination(subject, record);
+    prepareExamination(subject, record, QStringLiteral("MERES"));
     (void)saver.saveExamination();
     QFile pageFile(hostPath(HtmlFolder() + "meres.htm"));
     if (!pageFile.open(QIODevice::ReadOnly))

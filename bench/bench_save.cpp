@@ -26,16 +26,6 @@ namespace {
 
 constexpr int pageCount = 1000;
 
-void prepareExamination(ExaminationSubject& subject, ChoiceRecord& record)
-{
-    subject.setCode(QStringLiteral("KB01"));
-    subject.setNotes({QStringLiteral("Mérés.")});
-    for (int series = 1; series <= 5; ++series) {
-        for (int slot = 1; slot <= SlotCount; ++slot)
-            record.setCode(1, series, slot, PictureCode(series, slot));
-    }
-}
-
 // Copies of the real protocol page of kb01, each with its own title line.
 void writePages()
 {
@@ -66,7 +56,7 @@ int main(int argc, char** argv)
     ChoiceRecord record;
     SilentPrompter prompter;
     ExaminationSaver saver(subject, record, prompter, [] {});
-    prepareExamination(subject, record);
+    prepareExamination(subject, record, QStringLiteral("KB01"));
     (void)saver.saveExamination();
     if (prepare)
         writePages();

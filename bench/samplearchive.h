@@ -1,6 +1,8 @@
 #pragma once
 
+#include "choices/choicerecord.h"
 #include "choices/marking.h"
+#include "examination/examinationsubject.h"
 #include "platform/filewriter.h"
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
@@ -14,6 +16,19 @@
 #include <vector>
 
 namespace vuziri {
+
+// The examination that the save benchmarks save: five series of profile I
+// chosen, so that the pages have something to say.
+inline void prepareExamination(ExaminationSubject& subject, ChoiceRecord& record,
+                               const QString& code)
+{
+    subject.setCode(code);
+    subject.setNotes({QStringLiteral("Mérés.")});
+    for (int series = 1; series <= 5; ++series) {
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            record.setCode(1, series, slot, PictureCode(series, slot));
+    }
+}
 
 // Two liked and two disliked codes of each series, in both profiles.
 inline QStringList randomChoices(QRandomGenerator& random)
