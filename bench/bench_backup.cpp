@@ -85,10 +85,7 @@ QString line(const QString& what, Timing ours, Timing tar)
 int main(int argc, char* argv[])
 {
     QTemporaryDir scratch;
-    const QString drive =
-        argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : scratch.path();
-    QDir().mkpath(drive);
-    Drive::setRoot(drive);
+    const QString drive = UseBenchDrive(argc, argv, scratch);
     const QString batch = QStringLiteral(VUZIRI_BATCH_PATH);
     if (Installation::layOutIfMissing() > 0) {
         writeSampleArchive(examinationCount);

@@ -98,10 +98,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir scratch;
-    const QString drive =
-        argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : scratch.path();
-    QDir().mkpath(drive);
-    Drive::setRoot(drive);
+    const QString drive = UseBenchDrive(argc, argv, scratch);
     Installation::layOutIfMissing();
     const QStringList files = writeSampleArchive(examinationCount);
     PrepareReportFont();

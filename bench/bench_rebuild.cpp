@@ -80,10 +80,7 @@ double baselineSeconds(const QString& archive, const QString& html, const QStrin
 int main(int argc, char* argv[])
 {
     QTemporaryDir scratch;
-    const QString drive =
-        argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : scratch.path();
-    QDir().mkpath(drive);
-    Drive::setRoot(drive);
+    const QString drive = UseBenchDrive(argc, argv, scratch);
     Installation::layOutIfMissing();
     writeSampleArchive(examinationCount);
     const QString archive = hostPath(ArchiveFolder());

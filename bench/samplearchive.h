@@ -7,15 +7,28 @@
 #include "platform/installation.h"
 #include "platform/logicalpath.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace vuziri {
+
+// The drive of a benchmark: the folder given as its first argument (made when
+// missing), or else the scratch folder.
+inline QString UseBenchDrive(int argc, char* argv[], const QTemporaryDir& scratch)
+{
+    const QString drive =
+        argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : scratch.path();
+    QDir().mkpath(drive);
+    Drive::setRoot(drive);
+    return drive;
+}
 
 // The examination that the save benchmarks save: five series of profile I
 // chosen, so that the pages have something to say.
