@@ -1,39 +1,22 @@
 #include "platform/filenamebytes.h"
 #include "platform/filewriter.h"
 #include "support/archivefixture.h"
+#include "support/batchrun.h"
 #include "support/tempdrive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
 using namespace vuziri;
+using vuziri::testing::Run;
+using vuziri::testing::runBatch;
 
 namespace {
 
 const QString archive = QStringLiteral("tarkon/vuziri/archivum/");
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run runBatch(const TempDrive& drive, const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral(VUZIRI_BATCH_PATH), QStringList{"--drive", drive.root()} + args);
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, {}, QStringLiteral("vuziri-batch did not finish")};
-    }
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QList<QByteArray> outputLines(const Run& run)
 {
