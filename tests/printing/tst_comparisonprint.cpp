@@ -105,15 +105,7 @@ void TestComparisonPrint::tableHoldsEveryDateAndReaction()
                                  : QStringLiteral("595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)");
     QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("Page size:\\s+") + a4)),
              qPrintable(info.out));
-    const ToolRun fonts = runTool(QStringLiteral("pdffonts"), {file});
-    QCOMPARE(fonts.exitCode, 0);
-    const QStringList rows = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
-    QVERIFY(!rows.isEmpty());
-    for (const QString& row : rows) {
-        QVERIFY2(row.startsWith(QLatin1String("DejaVuSans")), qPrintable(row));
-        QVERIFY2(row.contains(QRegularExpression(QStringLiteral("\\byes\\s+\\w+\\s+yes\\b"))),
-                 qPrintable(row));
-    }
+    QCOMPARE(fontsNotEmbeddedDejaVu(file), QStringList());
     const int pages = pdfPageCount(file);
     for (int page = 1; page <= pages; ++page) {
         const QString pageText = pdfFileText(file, page, page);

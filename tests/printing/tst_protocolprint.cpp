@@ -89,16 +89,7 @@ void TestProtocolPrint::fontsAreEmbeddedOnA4Pages()
     OpenExamination open;
     openKb01(open);
     WriteProtocolPdf(pdf, open.subject, open.record);
-    const ToolRun fonts = runTool(QStringLiteral("pdffonts"), {drive.host(pdfRelative)});
-    QCOMPARE(fonts.exitCode, 0);
-    const QStringList rows = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
-    QVERIFY(!rows.isEmpty());
-    for (const QString& row : rows) {
-        QVERIFY2(row.startsWith(QLatin1String("DejaVuSans")), qPrintable(row));
-        // name type encoding "emb sub uni": embedded, with a Unicode map.
-        QVERIFY2(row.contains(QRegularExpression(QStringLiteral("\\byes\\s+\\w+\\s+yes\\b"))),
-                 qPrintable(row));
-    }
+    QCOMPARE(fontsNotEmbeddedDejaVu(drive.host(pdfRelative)), QStringList());
     const ToolRun info = runTool(QStringLiteral("pdfinfo"), {drive.host(pdfRelative)});
     QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x "
                                                                  "84[12](\\.\\d+)? pts \\(A4\\)"))),

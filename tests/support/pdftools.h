@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryFile>
@@ -34,6 +35,26 @@ inline QString pdfFileText(const QString& path, int first = 0, int last = 0)
     if (last > 0)
         args << QStringLiteral("-l") << QString::number(last);
     return runTool(QStringLiteral("pdftotext"), args << path << QStringLiteral("-")).out;
+}
+
+// The rows of pdffonts that are not an embedded DejaVu Sans with a Unicode
+// map ("name type encoding emb sub uni"); a failed pdffonts or a PDF without
+// fonts gives its own row. Empty when every font is as it should be.
+inline QStringList fontsNotEmbeddedDejaVu(const QString& file)
+{
+    const ToolRun fonts = runTool(QStringLiteral("pdffonts"), {file});
+    if (fonts.exitCode != 0)
+        return {QStringLiteral("pdffonts failed: ") + fonts.err};
+    const QStringList rows = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    if (rows.isEmpty())
+        return {QStringLiteral("no fonts")};
+    static const QRegularExpression embeddedWithUnicode(QStringLiteral("\\byes\\s+\\w+\\s+yes\\b"));
+    QStringList wrong;
+    for (const QString& row : rows) {
+        if (!row.startsWith(QLatin1String("DejaVuSans")) || !row.contains(embeddedWithUnicode))
+            wrong << row;
+    }
+    return wrong;
 }
 
 // The text with every white space removed: wrapped lines and spaced-out
