@@ -358,16 +358,22 @@ void ProtocolLayout::recordingSheet()
                 }
             }
         };
+        // The sign columns at both ends and the black gap between the
+        // profiles, from top down to bottom.
+        auto signColumns = [&](qreal columnTop, qreal bottom, const QColor& colour,
+                               const QString& sign) {
+            for (const qreal x : {left, left + totalWidth - signWidth}) {
+                const QRectF box(x, columnTop, signWidth, bottom - columnTop);
+                cell(p, box, colour);
+                p.setPen(Qt::black);
+                textIn(p, m_heading, box, sign);
+            }
+            cell(p, QRectF(gapX, columnTop, gap, bottom - columnTop), Qt::black);
+        };
         markRows(Sign::Liked, y);
         y += MarkRows * h;
-        // The "+" columns beside the captions and the liked rows.
-        for (const qreal x : {left, left + totalWidth - signWidth}) {
-            const QRectF box(x, likedTop, signWidth, y - likedTop);
-            cell(p, box, likedCell);
-            p.setPen(Qt::black);
-            textIn(p, m_heading, box, QStringLiteral("+"));
-        }
-        cell(p, QRectF(gapX, likedTop, gap, y - likedTop), Qt::black);
+        // "+" beside the captions and the liked rows.
+        signColumns(likedTop, y, likedCell, QStringLiteral("+"));
         p.fillRect(QRectF(mm(left), mm(y), mm(totalWidth), mm(h / 2)), Qt::black);
         y += h / 2;
         const qreal dislikedTop = y;
@@ -390,13 +396,8 @@ void ProtocolLayout::recordingSheet()
             }
         }
         y += 2 * h;
-        for (const qreal x : {left, left + totalWidth - signWidth}) {
-            const QRectF box(x, dislikedTop, signWidth, y - dislikedTop);
-            cell(p, box, dislikedCell);
-            p.setPen(Qt::black);
-            textIn(p, m_heading, box, QStringLiteral("-"));
-        }
-        cell(p, QRectF(gapX, dislikedTop, gap, y - dislikedTop), Qt::black);
+        // "-" beside the disliked rows, the reactions and the constellations.
+        signColumns(dislikedTop, y, dislikedCell, QStringLiteral("-"));
     });
 }
 
