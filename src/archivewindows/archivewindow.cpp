@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace vuziri {
@@ -125,10 +126,14 @@ void ArchiveWindow::connectWidgets()
     table->installEventFilter(this);
 }
 
+// At least as wide as the caption with the sort arrow beside it, so that the
+// caption of the column the table is sorted by is never cut.
 void ArchiveWindow::setColumnWidths()
 {
+    const QHeaderView* header = table->horizontalHeader();
     for (int c = 0; c < ArchiveColumnCount; ++c)
-        table->setColumnWidth(c, columnWidths.at(std::size_t(c)));
+        table->setColumnWidth(
+            c, std::max(columnWidths.at(std::size_t(c)), header->sectionSizeHint(c)));
 }
 
 void ArchiveWindow::showEvent(QShowEvent* event)
@@ -177,20 +182,20 @@ void ArchiveWindow::refresh()
     if (m_refreshing)
         return;
     m_refreshing = true;
-    const QString current = currentFileName();
+    const Choice chosen = choice();
     const SyncReport report = m_catalog.sync();
     m_folderProblem = report.folderProblem;
     m_model->setSearchText(searchEdit->text());
-    keepCurrentRow(current);
+    restoreChoice(chosen);
     updateStatus();
     m_refreshing = false;
 }
 
 void ArchiveWindow::search(const QString& text)
 {
-    const QString current = currentFileName();
+    const Choice chosen = choice();
     m_model->setSearchText(text);
-    keepCurrentRow(current);
+    restoreChoice(chosen);
     updateStatus();
 }
 
@@ -199,33 +204,43 @@ void ArchiveWindow::sortByColumn(int column, Qt::SortOrder order)
     if (column < 0 || column >= ArchiveColumnCount)
         return;
     sortCombo->setCurrentIndex(column);
-    const QString current = currentFileName();
+    const Choice chosen = choice();
     m_catalog.sortBy(ArchiveColumn(column), order == Qt::AscendingOrder);
     m_model->setSearchText(searchEdit->text());
-    keepCurrentRow(current);
+    restoreChoice(chosen);
 }
 
-QString ArchiveWindow::currentFileName() const
+ArchiveWindow::Choice ArchiveWindow::choice() const
 {
+    Choice chosen;
     const QModelIndex current = table->currentIndex();
-    if (!current.isValid() || current.row() >= m_model->rowCount())
-        return {};
-    return m_model->archiveRow(current.row()).entry.fileName;
+    if (current.isValid() && current.row() < m_model->rowCount())
+        chosen.current = m_model->archiveRow(current.row()).entry.fileName;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows()) {
+        if (index.row() < m_model->rowCount())
+            chosen.selected.insert(m_model->archiveRow(index.row()).entry.fileName);
+    }
+    return chosen;
 }
 
-void ArchiveWindow::keepCurrentRow(const QString& fileName)
+// The current row again, or the first row when it is gone; the other chosen
+// rows that are still listed are chosen again.
+void ArchiveWindow::restoreChoice(const Choice& chosen)
 {
     if (m_model->rowCount() == 0)
         return;
-    int row = 0;
-    for (int r = 0; !fileName.isEmpty() && r < m_model->rowCount(); ++r) {
-        if (m_model->archiveRow(r).entry.fileName == fileName) {
-            row = r;
-            break;
-        }
+    int currentRow = 0;
+    QItemSelection selection;
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const QString& fileName = m_model->archiveRow(r).entry.fileName;
+        if (!chosen.current.isEmpty() && fileName == chosen.current)
+            currentRow = r;
+        if (chosen.selected.contains(fileName))
+            selection.select(m_model->index(r, 0), m_model->index(r, ArchiveColumnCount - 1));
     }
-    table->setCurrentIndex(m_model->index(row, 0));
-    table->scrollTo(m_model->index(row, 0));
+    table->setCurrentIndex(m_model->index(currentRow, 0));
+    table->selectionModel()->select(selection, QItemSelectionModel::Select);
+    table->scrollTo(m_model->index(currentRow, 0));
 }
 
 void ArchiveWindow::updateStatus()

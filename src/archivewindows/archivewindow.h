@@ -2,6 +2,8 @@
 
 #include "archive/archivecatalog.h"
 
+#include <QSet>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -74,9 +76,15 @@ private:
     void setColumnWidths();
     void search(const QString& text);
     void sortByColumn(int column, Qt::SortOrder order);
-    void keepCurrentRow(const QString& fileName);
+    // The rows the user has chosen, by file name: a new search, sort or
+    // refresh rebuilds the table, and what is chosen stays chosen.
+    struct Choice {
+        QString current;
+        QSet<QString> selected;
+    };
+    [[nodiscard]] Choice choice() const;
+    void restoreChoice(const Choice& choice);
     void updateStatus();
-    [[nodiscard]] QString currentFileName() const;
 
     Prompter& m_prompter;
     ArchiveCatalog m_catalog;

@@ -111,6 +111,8 @@ private Q_SLOTS:
     void doubleClickOpensThatRow();
     void headerClickSortsDatesAsDates();
     void samePersonThenCompare();
+    void chosenRowsOutliveARebuild_data();
+    void chosenRowsOutliveARebuild();
     void compareSavesPageAndCsv();
     void comparePdfBesideItsPage();
     void forgetAsksOnceAndReports();
@@ -216,6 +218,50 @@ void TestArchiveWindow::samePersonThenCompare()
     }
     QVERIFY(marked > 0);
     QVERIFY(program.prompter.messages.isEmpty());
+}
+
+// Rows chosen for a comparison stay chosen when the table is rebuilt: coming
+// back from the comparison window, sorting, a search that still lists them.
+void TestArchiveWindow::chosenRowsOutliveARebuild_data()
+{
+    QTest::addColumn<QString>("rebuild");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::newRow("coming back to the window") << "activate" << QStringList{"KE01", "NA01"};
+    QTest::newRow("sorting by a column") << "sort" << QStringList{"KE01", "NA01"};
+    QTest::newRow("a search that hides one") << "search" << QStringList{"NA01"};
+}
+
+void TestArchiveWindow::chosenRowsOutliveARebuild()
+{
+    QFETCH(QString, rebuild);
+    QFETCH(QStringList, chosen);
+    TempDrive drive;
+    writePeopleOutOfOrder(drive);
+    Program program;
+    QTableView* table = program.window.table;
+    auto click = [&](const QString& code, Qt::KeyboardModifiers modifiers) {
+        const QRect cell = table->visualRect(program.window.model().index(program.rowOf(code), 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, cell.center());
+    };
+    click("KE01", {});
+    click("NA01", Qt::ControlModifier);
+    if (rebuild == "activate") {
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        program.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.window));
+    } else if (rebuild == "sort") {
+        clickHeader(table, ArchiveColumn::ExaminationDate);
+        QCOMPARE(program.codes(), (QStringList{"KE02", "KE01", "NA01"}));
+    } else {
+        QTest::keyClicks(program.window.searchEdit, "nagy");
+    }
+    QStringList files;
+    for (const QString& code : chosen)
+        files << ArchiveFolder() + code.toLower() + ".szo";
+    QCOMPARE(program.window.selectedFiles(), files);
 }
 
 void TestArchiveWindow::compareSavesPageAndCsv()
