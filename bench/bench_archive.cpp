@@ -1,8 +1,9 @@
 // The archive window over 10,000 examinations (or as many as the first
 // argument says): the first sync into an empty cache beside a plain stdio
 // reading of the same files in the same run, a sync with nothing changed, a
-// keystroke to the filtered and repainted table, the window shown, and a
-// comparison of 10 examinations shown. Run from a release build.
+// keystroke to the filtered and repainted table, the window shown, coming back
+// to it with every row chosen, and a comparison of 10 examinations shown. Run
+// from a release build.
 #include "archive/archivecache.h"
 #include "archive/archivecatalog.h"
 #include "archive/comparison.h"
@@ -195,6 +196,16 @@ int main(int argc, char* argv[])
     std::printf("window shown (created, synced from the cache, painted): %s (goal < 300 ms)\n",
                 shown.text().constData());
     measureKeystrokes(window, count > 20000 ? "< 50 ms" : "< 16 ms");
+
+    window.searchEdit->clear();
+    window.table->selectAll();
+    const Stopwatch refreshed;
+    window.refresh();
+    window.repaint();
+    std::printf("coming back to the window with every row chosen (sync and the choice kept): "
+                "%s, %lld rows chosen\n",
+                refreshed.text().constData(),
+                static_cast<long long>(window.table->selectionModel()->selectedRows().size()));
 
     QStringList ten;
     for (int i = 0; i < 10; ++i)

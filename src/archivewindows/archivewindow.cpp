@@ -230,13 +230,23 @@ void ArchiveWindow::restoreChoice(const Choice& chosen)
     if (m_model->rowCount() == 0)
         return;
     int currentRow = 0;
+    // One range per run of chosen rows: a whole archive chosen is one range,
+    // not tens of thousands.
     QItemSelection selection;
-    for (int r = 0; r < m_model->rowCount(); ++r) {
-        const QString& fileName = m_model->archiveRow(r).entry.fileName;
-        if (!chosen.current.isEmpty() && fileName == chosen.current)
+    int runStart = -1;
+    const int rows = m_model->rowCount();
+    for (int r = 0; r <= rows; ++r) {
+        const QString* fileName = r < rows ? &m_model->archiveRow(r).entry.fileName : nullptr;
+        if (fileName && !chosen.current.isEmpty() && *fileName == chosen.current)
             currentRow = r;
-        if (chosen.selected.contains(fileName))
-            selection.select(m_model->index(r, 0), m_model->index(r, ArchiveColumnCount - 1));
+        const bool isChosen = fileName && chosen.selected.contains(*fileName);
+        if (isChosen && runStart < 0)
+            runStart = r;
+        if (!isChosen && runStart >= 0) {
+            selection.select(m_model->index(runStart, 0),
+                             m_model->index(r - 1, ArchiveColumnCount - 1));
+            runStart = -1;
+        }
     }
     table->setCurrentIndex(m_model->index(currentRow, 0));
     table->selectionModel()->select(selection, QItemSelectionModel::Select);
